@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <chrono>
+#include <vector>
+
+namespace Quorvik9R::bench
+{
+
+/** Seconds for one JUCE IIRFilter::processSamples pass over a block of the given size, the unit
+    every figure here is expressed in ("biquad units"). Measured fresh in each run. */
+inline double secondsPerBiquadPass (int blockSize, int passes = 20000)
+{
+    juce::IIRFilter filter;
+    filter.setCoefficients (juce::IIRCoefficients::makeLowPass (48000.0, 1000.0));
+    std::vector<float> block ((size_t) blockSize);
+    juce::Random random (1);
+    for (auto& s : block)
+        s = random.nextFloat() * 2.0f - 1.0f;
+
+    double best = 1.0e9;
+    for (int round = 0; round < 5; ++round)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < passes; ++i)
+            filter.processSamples (block.data(), blockSize);
+        const auto end = std::chrono::steady_clock::now();
+        best = std::min (best, std::chrono::duration<double> (end - start).count() / passes);
+    }
+    return best;
+}
+
+} // namespace Quorvik9R::bench

@@ -1,0 +1,10 @@
+# One switch for the whole tree, so the product library and everything that links it agree.
+if(Q9R_SANITIZER STREQUAL "address")
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+elseif(Q9R_SANITIZER STREQUAL "thread")
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+elseif(NOT Q9R_SANITIZER STREQUAL "")
+    message(FATAL_ERROR "Q9R_SANITIZER must be empty, 'address' or 'thread'")
+endif()
