@@ -1,0 +1,84 @@
+#include "dsp/TransfoChannelState.h"
+
+#include "dsp/BiquadDesigns.h"
+#include "dsp/DecibelGain.h"
+#include "dsp/FastTanh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorvik9R
+{
+
+namespace
+{
+    /** Weight of the new value in a one-pole smoother with the given time constant in seconds. */
+    double smootherWeight (double sampleRate, double timeConstantSeconds) noexcept
+    {
+        return 1.0 - std::exp ((1.0 / sampleRate) / -timeConstantSeconds);
+    }
+
+    /** The air bell sits at 15 kHz; at rates of about 30 kHz and below that is at or past half the
+        rate, where the bell design turns unstable, so its centre is held just below Nyquist. */
+    double airBellCentre (double sampleRate) noexcept
+    {
+        return std::min (15000.0, 0.49 * sampleRate);
+    }
+
+    /** The shelf grows with the sample rate on purpose: (fs / 42 kHz)^2 dB, e.g. 1.1025 dB at 44.1 kHz. */
+    double shelfDecibels (double sampleRate) noexcept
+    {
+        const double ratio = sampleRate / 42000.0;
+        return ratio * ratio;
+    }
+}
+
+TransfoChannelState::TransfoChannelState (double sampleRate)
+    : envelopeA (smootherWeight (sampleRate, 0.005)),
+      envelopeB (1.0 - envelopeA),
+      integratorLeak (smootherWeight (sampleRate, 0.0025)),
+      differentiatorLeak (integratorLeak)
+{
+    highPass.setRange (makeHighPassQ (sampleRate, 1.0, 42.0),
+                       makeHighPassQ (sampleRate, 0.7071, 18.0));
+
+    highShelf.setCoefficients (juce::IIRCoefficients::makeHighShelf (sampleRate, 0.45 * sampleRate, 0.1,
+                                                                     gainFactorFromDecibels (shelfDecibels (sampleRate))));
+    peak15k.setCoefficients (juce::IIRCoefficients::makePeakFilter (sampleRate, airBellCentre (sampleRate), 0.5,
+                                                                    gainFactorFromDecibels (1.0)));
+    peak200.setCoefficients (juce::IIRCoefficients::makePeakFilter (sampleRate, 200.0, 0.5,
+                                                                    gainFactorFromDecibels (1.5)));
+}
+
+void TransfoChannelState::processLevelDependentHighPass (float* samples, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float x = samples[i];
+        envelope = std::abs ((double) x) * envelopeA + envelopeB * envelope;
+
+        // The envelope is never negative, so the position stays within 0..1 and is 1 above 0.6.
+        const double position = fastTanh (5.0 * envelope);
+        samples[i] = highPass.processSample (x, position);
+    }
+}
+
+void TransfoChannelState::processFluxStage (float* samples, int numSamples, double fluxScale) noexcept
+{
+    const double k = fluxScale;
+    const double integratorFeedback = 1.0 - integratorLeak;
+    const double differentiatorFeedback = 1.0 - differentiatorLeak;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const double a = integratorFeedback * fluxState + (double) samples[i];
+        const double b = 1.5 * a - 0.5 * std::tanh (k * a) / k;
+        const double y = b - differentiatorFeedback * outState;
+
+        samples[i] = (float) y;
+        fluxState = a;
+        outState = b;
+    }
+}
+
+} // namespace Quorvik9R
