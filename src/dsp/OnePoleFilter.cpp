@@ -41,4 +41,19 @@ void OnePoleFilter::processSubtracting (float* samples, int numSamples) noexcept
     state = y;
 }
 
+void OnePoleFilter::processLowPassAdded (float* samples, int numSamples, float gain) noexcept
+{
+    const double ca = a, cb = b;
+    double y = state;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float x = samples[i];
+        y = ca * (double) x + cb * y;
+        samples[i] = x + (float) y * gain;
+    }
+
+    state = y;
+}
+
 } // namespace Quorvik9R

@@ -25,6 +25,10 @@ struct OnePoleFilter
 
     void processLowPass (float* samples, int numSamples) noexcept;
     void processSubtracting (float* samples, int numSamples) noexcept;
+
+    /** Adds the low-pass run, times gain, to the samples: x + float (y) * gain, in float. Gives
+        the same samples as running a copy, scaling it and adding it back, without the copy. */
+    void processLowPassAdded (float* samples, int numSamples, float gain) noexcept;
 };
 
 } // namespace Quorvik9R
