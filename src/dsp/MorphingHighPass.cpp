@@ -17,12 +17,4 @@ void MorphingHighPass::setRange (const juce::IIRCoefficients& startCoefficients,
     lastPosition = 0.0;
 }
 
-void MorphingHighPass::installPosition (double position) noexcept
-{
-    for (int i = 0; i < 5; ++i)
-        coefficients.coefficients[i] = (float) (start[i] + position * delta[i]);
-
-    lastPosition = position;
-}
-
 } // namespace Quorvik9R

@@ -13,15 +13,11 @@ void OskHum::prepare (double newSampleRate, int newNumChannels, int newMaximumBl
     channelStates.clear();
     for (int c = 0; c < numChannels; ++c)
         channelStates.add (new HumChannelState (sampleRate));
-
-    scratch.assign ((size_t) maximumBlockSize, 0.0f);
 }
 
 void OskHum::releaseResources()
 {
     channelStates.clear();
-    scratch.clear();
-    scratch.shrink_to_fit();
 }
 
 void OskHum::processAll (float** channels, int numSamples)
@@ -31,14 +27,18 @@ void OskHum::processAll (float** channels, int numSamples)
     if (state == nullptr || channels == nullptr)
         return;
 
-    addHum (*state, channels, std::min (numChannels, channelStates.size()), numSamples);
+    const int numTargets = std::min (numChannels, channelStates.size());
+    if (std::any_of (channels, channels + numTargets, [] (float* c) { return c == nullptr; }))
+        return;
+
+    addHum (*state, channels, numTargets, numSamples);
 }
 
 void OskHum::processChannel (float* samples, int numSamples, int channel)
 {
     auto* state = channelStates[channel];
 
-    if (state == nullptr)
+    if (state == nullptr || samples == nullptr)
         return;
 
     addHum (*state, &samples, 1, numSamples);
@@ -46,29 +46,20 @@ void OskHum::processChannel (float* samples, int numSamples, int channel)
 
 void OskHum::addHum (HumChannelState& state, float* const* targets, int numTargets, int numSamples) noexcept
 {
-    const int pieceLength = (int) scratch.size();
+    // Each sample goes through the whole shaping chain at once: bit-identical to running the
+    // filters over the block one after the other, without a scratch block.
+    static_assert (HumChannelState::numHumFilters == 5);
+    auto& filters = state.humFilters;
+    InlineIIRFilter::BlockPass f0 (filters[0]), f1 (filters[1]), f2 (filters[2]), f3 (filters[3]), f4 (filters[4]);
+    const double increment = inverseSampleRate;
 
-    if (numSamples <= 0 || pieceLength <= 0)
-        return;
-
-    float* hum = scratch.data();
-
-    for (int done = 0; done < numSamples; done += pieceLength)
+    for (int i = 0; i < numSamples; ++i)
     {
-        const int n = std::min (pieceLength, numSamples - done);
-
-        state.generateSquareWave (hum, n, inverseSampleRate);
-
-        for (auto& filter : state.humFilters)
-            filter.processPiece (hum, n);
+        const float hum = f4.process (f3.process (f2.process (f1.process (f0.process (state.nextSquareSample (increment))))));
 
         for (int t = 0; t < numTargets; ++t)
-            if (targets[t] != nullptr)
-                juce::FloatVectorOperations::add (targets[t] + done, hum, n);
+            targets[t][i] += hum;
     }
-
-    for (auto& filter : state.humFilters)
-        filter.finishBlock();
 }
 
 } // namespace Quorvik9R

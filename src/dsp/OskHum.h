@@ -5,8 +5,6 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <vector>
-
 namespace Quorvik9R
 {
 
@@ -14,19 +12,20 @@ namespace Quorvik9R
 
     processAll() makes one hum signal from channel 0's oscillator and adds it to every prepared
     channel, so all channels hum alike; processChannel() uses the given channel's own oscillator.
+    The hum is made one sample at a time through the whole shaping chain and added as it goes, so
+    no scratch memory is needed and blocks of any length are handled in one piece.
 */
 class OskHum : public OskEffect
 {
 public:
-    /** Rebuilds every channel state (phase 0, fresh filters) and sizes the scratch block
-        (message thread). */
+    /** Rebuilds every channel state: phase 0, fresh filters (message thread). */
     void prepare (double newSampleRate, int newNumChannels, int maximumBlockSize = defaultMaximumBlockSize) override;
 
-    /** Frees the channel states and the scratch block; processing is a no-op until the next
-        prepare() (message thread). */
+    /** Frees the channel states; processing leaves audio untouched until the next prepare()
+        (message thread). */
     void releaseResources() override;
 
-    /** Adds one hum block, made with channel 0's state, to each of the prepared channels (audio thread). */
+    /** Adds one hum block, made with channel 0's state, to each prepared channel (audio thread). */
     void processAll (float** channels, int numSamples) override;
 
     /** Adds the hum of the channel's own state to that channel (audio thread). */
@@ -38,12 +37,9 @@ public:
     double inverseSampleRate = 1.0 / 44100.0;
 
 private:
-    /** Makes numSamples of hum from the state and adds them to each target, in pieces no longer
-        than the scratch block; the result does not depend on the piece length. */
     void addHum (HumChannelState& state, float* const* targets, int numTargets, int numSamples) noexcept;
 
     juce::OwnedArray<HumChannelState> channelStates;
-    std::vector<float> scratch;
 };
 
 } // namespace Quorvik9R

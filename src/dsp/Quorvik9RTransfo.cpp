@@ -18,15 +18,11 @@ void Quorvik9RTransfo::processChannel (float* samples, int numSamples, int chann
 {
     auto* state = channelStates[channel];
 
-    if (state == nullptr || samples == nullptr || numSamples <= 0)
+    if (state == nullptr || samples == nullptr)
         return;
 
     // Every stage works in place on the whole block: no scratch memory, no limit on the block size.
-    state->processLevelDependentHighPass (samples, numSamples);
-    state->peak15k.processSamples (samples, numSamples);
-    state->peak200.processSamples (samples, numSamples);
-    state->processFluxStage (samples, numSamples, fluxScale);
-    state->highShelf.processSamples (samples, numSamples);
+    state->process (samples, numSamples, fluxScale);
 }
 
 } // namespace Quorvik9R

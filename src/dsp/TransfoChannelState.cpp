@@ -50,17 +50,33 @@ TransfoChannelState::TransfoChannelState (double sampleRate)
                                                                     gainFactorFromDecibels (1.5)));
 }
 
-void TransfoChannelState::processLevelDependentHighPass (float* samples, int numSamples) noexcept
+void TransfoChannelState::process (float* samples, int numSamples, double fluxScale) noexcept
 {
+    processHighPassAndBells (samples, numSamples);
+    processFluxStage (samples, numSamples, fluxScale);
+    highShelf.processSamples (samples, numSamples);
+}
+
+void TransfoChannelState::processHighPassAndBells (float* samples, int numSamples) noexcept
+{
+    // One pass for three filters lets their feedback paths overlap; the result is that of
+    // running them one after the other.
+    MorphingHighPass::BlockPass levelDependentHighPass (highPass);
+    InlineIIRFilter::BlockPass bell15k (peak15k), bell200 (peak200);
+    const double newWeight = envelopeA, oldWeight = envelopeB;
+    double level = envelope;
+
     for (int i = 0; i < numSamples; ++i)
     {
         const float x = samples[i];
-        envelope = std::abs ((double) x) * envelopeA + envelopeB * envelope;
+        level = std::abs ((double) x) * newWeight + oldWeight * level;
 
-        // The envelope is never negative, so the position stays within 0..1 and is 1 above 0.6.
-        const double position = fastTanh (5.0 * envelope);
-        samples[i] = highPass.processSample (x, position);
+        // The level is never negative, so the position stays within 0..1 and is 1 above 0.6.
+        const double position = fastTanh (5.0 * level);
+        samples[i] = bell200.process (bell15k.process (levelDependentHighPass.process (x, position)));
     }
+
+    envelope = level;
 }
 
 void TransfoChannelState::processFluxStage (float* samples, int numSamples, double fluxScale) noexcept
@@ -68,17 +84,21 @@ void TransfoChannelState::processFluxStage (float* samples, int numSamples, doub
     const double k = fluxScale;
     const double integratorFeedback = 1.0 - integratorLeak;
     const double differentiatorFeedback = 1.0 - differentiatorLeak;
+    double integrated = fluxState, shaped = outState;
 
     for (int i = 0; i < numSamples; ++i)
     {
-        const double a = integratorFeedback * fluxState + (double) samples[i];
+        const double a = integratorFeedback * integrated + (double) samples[i];
         const double b = 1.5 * a - 0.5 * std::tanh (k * a) / k;
-        const double y = b - differentiatorFeedback * outState;
+        const double y = b - differentiatorFeedback * shaped;
 
         samples[i] = (float) y;
-        fluxState = a;
-        outState = b;
+        integrated = a;
+        shaped = b;
     }
+
+    fluxState = integrated;
+    outState = shaped;
 }
 
 } // namespace Quorvik9R
