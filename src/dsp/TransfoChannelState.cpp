@@ -3,8 +3,8 @@
 #include "dsp/BiquadDesigns.h"
 #include "dsp/DecibelGain.h"
 #include "dsp/FastTanh.h"
+#include "dsp/NyquistLimit.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Quorvik9R
@@ -22,7 +22,7 @@ namespace
         rate, where the bell design turns unstable, so its centre is held just below Nyquist. */
     double airBellCentre (double sampleRate) noexcept
     {
-        return std::min (15000.0, 0.49 * sampleRate);
+        return heldBelowNyquist (15000.0, sampleRate);
     }
 
     /** The shelf grows with the sample rate on purpose: (fs / 42 kHz)^2 dB, e.g. 1.1025 dB at 44.1 kHz. */
