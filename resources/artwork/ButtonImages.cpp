@@ -20,12 +20,6 @@ namespace
         return p;
     }
 
-    float facing (float dx, float dy)
-    {
-        const float r = std::sqrt (dx * dx + dy * dy);
-        return r > 0.0f ? (-dx - dy) / (r * 1.41421356f) : 0.0f;
-    }
-
     void drawBezel (juce::Image& image)
     {
         {
@@ -33,24 +27,17 @@ namespace
             drawSoftShadow (g, disc (bezelRadius), 1.0f, { 0.8f, 1.2f }, 2, juce::Colours::black.withAlpha (0.7f));
         }
 
-        shadePixels (image, [] (float x, float y)
+        // The lens covers the middle later on.
+        shadeDisc (image, { centre, centre }, bezelRadius, [] (const Around& p)
         {
-            const float dx = x - centre, dy = y - centre;
-            const float r = std::sqrt (dx * dx + dy * dy);
-            const float coverage = discCoverage (r, bezelRadius);
-
-            if (coverage <= 0.0f || r < grooveRadius - 1.0f)
-                return juce::Colour();
-
-            const float light = facing (dx, dy);
+            const float light = p.facingLight();
             // A domed black ring: bright where its outer shoulder faces the light.
-            const float shoulder = smoothStep (bezelRadius - 6.0f, bezelRadius - 1.5f, r);
-            float level = 0.07f + 0.05f * light + shoulder * 0.16f * juce::jmax (0.0f, light);
+            const float shoulder = smoothStep (bezelRadius - 6.0f, bezelRadius - 1.5f, p.r);
+            const float level = 0.07f + 0.05f * light + shoulder * 0.16f * juce::jmax (0.0f, light);
 
             // The groove round the lens: in shadow on the lit side, catching light opposite.
-            const float groove = 1.0f - smoothStep (grooveRadius, grooveRadius + 2.5f, r);
-            level = level * (1.0f - groove) + groove * (0.02f + 0.12f * juce::jmax (0.0f, -light));
-            return steel (level, coverage);
+            const float groove = 1.0f - smoothStep (grooveRadius, grooveRadius + 2.5f, p.r);
+            return level * (1.0f - groove) + groove * (0.02f + 0.12f * juce::jmax (0.0f, -light));
         });
     }
 

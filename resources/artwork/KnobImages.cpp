@@ -9,6 +9,7 @@ namespace
 {
     constexpr int knobSize = 166;
     constexpr float centre = 83.0f;
+    const juce::Point<float> middle { centre, centre };
     constexpr float faceRadius = 77.0f;
     constexpr float bodyRadius = 54.0f;
     constexpr float capRadius = 38.5f;
@@ -33,13 +34,6 @@ namespace
 
         return rings;
     }
-
-    /** Lightness change of a bevelled rim facing the light (+) or away from it (-). */
-    float rimFacing (float dx, float dy)
-    {
-        const float r = std::sqrt (dx * dx + dy * dy);
-        return r > 0.0f ? (-dx - dy) / (r * 1.41421356f) : 0.0f;
-    }
 } // namespace
 
 juce::Image drawKnobFace()
@@ -47,24 +41,14 @@ juce::Image drawKnobFace()
     juce::Image image (juce::Image::ARGB, knobSize, knobSize, true);
     const auto rings = spunGrain (0x51f3u);
 
-    shadePixels (image, [&] (float x, float y)
+    shadeDisc (image, middle, faceRadius, [&] (const Around& p)
     {
-        const float dx = x - centre, dy = y - centre;
-        const float r = std::sqrt (dx * dx + dy * dy);
-        const float coverage = discCoverage (r, faceRadius);
-
-        if (coverage <= 0.0f)
-            return juce::Colour();
-
-        const float outward = r / faceRadius;
-        float level = 0.06f + 0.20f * outward * conicalSheen (angleFromUp (dx, dy), 7.0f)
-                    + 0.018f * rings[(size_t) (r * 4.0f)];
+        const float outward = p.r / faceRadius;
+        const float level = 0.06f + 0.20f * outward * conicalSheen (angleFromUp (p.dx, p.dy), 7.0f)
+                          + 0.018f * rings[(size_t) (p.r * 4.0f)];
 
         // A narrow bevel at the edge catches the light on the upper left.
-        if (r > faceRadius - 3.5f)
-            level += 0.16f * rimFacing (dx, dy) * smoothStep (faceRadius - 3.5f, faceRadius - 1.5f, r);
-
-        return steel (level, coverage);
+        return level + 0.16f * p.facingLight() * smoothStep (faceRadius - 3.5f, faceRadius - 1.5f, p.r);
     });
 
     return image;
@@ -75,23 +59,17 @@ juce::Image drawKnobPointer()
     juce::Image image (juce::Image::ARGB, knobSize, knobSize, true);
 
     // The body's shading is the same at every angle, because this layer turns with the value.
-    shadePixels (image, [] (float x, float y)
+    shadeAround (image, middle, [] (const Around& p)
     {
-        const float dx = x - centre, dy = y - centre;
-        const float r = std::sqrt (dx * dx + dy * dy);
-        const float flute = std::sin (6.0f * angleFromUp (dx, dy));
+        const float flute = std::sin (6.0f * angleFromUp (p.dx, p.dy));
         const float edge = bodyRadius - 4.5f * flute * flute;
-        const float coverage = discCoverage (r, edge);
+        const float coverage = discCoverage (p.r, edge);
 
         if (coverage <= 0.0f)
-        {
-            const float shadow = 0.45f * (1.0f - smoothStep (edge, edge + 5.0f, r));
-            return juce::Colours::black.withAlpha (shadow);
-        }
+            return juce::Colours::black.withAlpha (0.45f * (1.0f - smoothStep (edge, edge + 5.0f, p.r)));
 
-        const float lip = smoothStep (edge - 3.0f, edge - 0.8f, r) * (1.0f - smoothStep (edge - 0.8f, edge + 0.5f, r));
-        const float level = 0.05f + 0.05f * (r / bodyRadius) + 0.22f * lip;
-        return steel (level, coverage);
+        const float lip = smoothStep (edge - 3.0f, edge - 0.8f, p.r) * (1.0f - smoothStep (edge - 0.8f, edge + 0.5f, p.r));
+        return steel (0.05f + 0.05f * (p.r / bodyRadius) + 0.22f * lip, coverage);
     });
 
     juce::Graphics g (image);
@@ -116,29 +94,19 @@ juce::Image drawKnobCap()
     }
 
     // The shadow above reaches out to the image edge; nothing beyond it.
-    shadePixels (image, [] (float x, float y)
+    shadeAround (image, middle, [] (const Around& p)
     {
-        const float dx = x - centre, dy = y - centre;
-        const float r = std::sqrt (dx * dx + dy * dy);
-        return juce::Colours::black.withAlpha (0.22f * (1.0f - smoothStep (capRadius, centre - 0.5f, r)));
+        return juce::Colours::black.withAlpha (0.22f * (1.0f - smoothStep (capRadius, centre - 0.5f, p.r)));
     });
 
-    shadePixels (image, [&] (float x, float y)
+    shadeDisc (image, middle, capRadius, [&] (const Around& p)
     {
-        const float dx = x - centre, dy = y - centre;
-        const float r = std::sqrt (dx * dx + dy * dy);
-        const float coverage = discCoverage (r, capRadius);
-
-        if (coverage <= 0.0f)
-            return juce::Colour();
-
-        float level = 0.26f + 0.22f * conicalSheen (angleFromUp (dx, dy), 5.0f)
-                    + 0.035f * rings[(size_t) (r * 4.0f)];
+        const float level = 0.26f + 0.22f * conicalSheen (angleFromUp (p.dx, p.dy), 5.0f)
+                          + 0.035f * rings[(size_t) (p.r * 4.0f)];
 
         // Bright turned rim, lit on the upper left.
-        const float rim = smoothStep (capRadius - 4.0f, capRadius - 2.5f, r);
-        level = level * (1.0f - rim) + rim * (0.68f + 0.24f * rimFacing (dx, dy));
-        return steel (level, coverage);
+        const float rim = smoothStep (capRadius - 4.0f, capRadius - 2.5f, p.r);
+        return level * (1.0f - rim) + rim * (0.68f + 0.24f * p.facingLight());
     });
 
     return image;

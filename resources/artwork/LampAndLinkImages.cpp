@@ -13,10 +13,9 @@ juce::Image drawLamp (juce::Colour colour)
     juce::Image image (juce::Image::ARGB, size, size, true);
     const auto core = colour.interpolatedWith (juce::Colours::white, 0.75f);
 
-    shadePixels (image, [&] (float x, float y)
+    shadeAround (image, { centre, centre }, [&] (const Around& p)
     {
-        const float dx = x - centre, dy = y - centre;
-        const float r = std::sqrt (dx * dx + dy * dy);
+        const float r = p.r;
         const float fade = 1.0f - smoothStep (glowRadius - 5.0f, glowRadius, r);
         const float glow = std::exp (-(r * r) / 40.0f);
         const float hot = std::exp (-(r * r) / 6.0f);

@@ -64,4 +64,36 @@ inline juce::Colour steel (float level, float alpha = 1.0f)
     return juce::Colour::fromFloatRGBA (v * 0.985f, v * 0.99f, juce::jmin (1.0f, v * 1.02f), alpha);
 }
 
+/** Where a pixel centre lies relative to the centre of a round part. */
+struct Around
+{
+    float dx, dy, r;
+
+    /** How squarely a surface whose outward normal points this way faces the light from the
+        upper left: +1 facing it, -1 turned away. */
+    float facingLight() const { return r > 0.0f ? (-dx - dy) / (r * 1.41421356f) : 0.0f; }
+};
+
+/** Blends a colour computed from each pixel's place relative to a centre. */
+template <typename Shader>
+void shadeAround (juce::Image& image, juce::Point<float> centre, Shader&& shader)
+{
+    shadePixels (image, [&] (float x, float y)
+    {
+        const float dx = x - centre.x, dy = y - centre.y;
+        return shader (Around { dx, dy, std::sqrt (dx * dx + dy * dy) });
+    });
+}
+
+/** Shades a disc in grey levels (see steel), with an anti-aliased edge. */
+template <typename Level>
+void shadeDisc (juce::Image& image, juce::Point<float> centre, float radius, Level&& level)
+{
+    shadeAround (image, centre, [&] (const Around& p)
+    {
+        const float coverage = discCoverage (p.r, radius);
+        return coverage > 0.0f ? steel (level (p), coverage) : juce::Colour();
+    });
+}
+
 } // namespace Quorvik9R::Artwork

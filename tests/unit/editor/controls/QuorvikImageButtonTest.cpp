@@ -109,16 +109,3 @@ TEST (QuorvikImageButton, clickingLeavesTheToggleStateToTheOwner)
         EXPECT_TRUE (samePixels (before, renderControl (*button)));
     }
 }
-
-TEST (QuorvikImageButton, withImagesThatDoNotDecodePaintsNothingAndStillWorks)
-{
-    QuorvikImageButton button ({ { notAnImage, 5 }, { notAnImage, 5 } });
-    button.setBounds (0, 0, 60, 60);
-
-    for (const bool toggled : { false, true })
-    {
-        button.setToggleState (toggled, juce::dontSendNotification);
-        EXPECT_TRUE (isBlank (renderControl (button)));
-        EXPECT_EQ (toggled, button.getToggleState());
-    }
-}

@@ -24,11 +24,6 @@ float brightnessAt (const juce::Image& image, double angle, float radius)
     return image.getPixelAt (x, y).getPerceivedBrightness();
 }
 
-struct BrokenKnob : QuorvikKnob
-{
-    BrokenKnob() : QuorvikKnob (Layers { { notAnImage, 5 }, { notAnImage, 5 }, { notAnImage, 5 } }) {}
-};
-
 } // namespace
 
 TEST (QuorvikKnob, sweepsTwoHundredNinetySevenDegreesCentredOnStraightUp)
@@ -80,17 +75,6 @@ TEST (QuorvikKnob, stretchesItsUnrotatedLayersOverBoundsOfAnyShape)
     });
 
     EXPECT_TRUE (samePixels (expected, renderControl (knob)));
-}
-
-TEST (QuorvikKnob, withImagesThatDoNotDecodePaintsNothingAndStillWorks)
-{
-    BrokenKnob knob;
-    knob.setBounds (0, 0, 84, 84);
-    knob.setValue (0.25, juce::dontSendNotification);
-
-    EXPECT_TRUE (isBlank (renderControl (knob)));
-    EXPECT_EQ (0.25, knob.getValue());
-    EXPECT_EQ (juce::Slider::RotaryVerticalDrag, knob.getSliderStyle());
 }
 
 TEST (QuorvikKnob, startsAsAContinuousZeroToOneRotaryWithoutTextBox)

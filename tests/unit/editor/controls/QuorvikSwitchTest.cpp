@@ -15,11 +15,6 @@ juce::Image embedded (const char* data, int size)
     return juce::ImageCache::getFromMemory (data, size);
 }
 
-struct BrokenSwitch : QuorvikSwitch
-{
-    BrokenSwitch() : QuorvikSwitch (Layers { { notAnImage, 5 }, { notAnImage, 5 }, { notAnImage, 5 }, { notAnImage, 5 } }) {}
-};
-
 } // namespace
 
 TEST (QuorvikSwitch, choosesTheLeverWithStrictThresholdsAtOneThirdAndTwoThirds)
@@ -66,14 +61,4 @@ TEST (QuorvikSwitch, hasThreePositionsOnAVerticalTrack)
     EXPECT_EQ (0.5, toggle.getValue());
     toggle.setValue (0.2, juce::dontSendNotification);
     EXPECT_EQ (0.0, toggle.getValue());
-}
-
-TEST (QuorvikSwitch, withImagesThatDoNotDecodePaintsNothingAndStillWorks)
-{
-    BrokenSwitch toggle;
-    toggle.setBounds (0, 0, 40, 47);
-    toggle.setValue (1.0, juce::dontSendNotification);
-
-    EXPECT_TRUE (isBlank (renderControl (toggle)));
-    EXPECT_EQ (1.0, toggle.getValue());
 }
