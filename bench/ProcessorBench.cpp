@@ -1,6 +1,7 @@
 #include "MusicBlockBenchmark.h"
 
 #include "processor/Q9r270AudioProcessor.h"
+#include "../tests/unit/processor/ProcessorTestSignals.h"
 
 using namespace Quorvik9R;
 using namespace Quorvik9R::bench;
@@ -27,25 +28,11 @@ namespace
         state.counters["biquad_units_per_channel"] = state.counters["biquad_units"] / numChannels;
         state.counters["target_per_channel"] = targetPerChannel;
     }
-
-    /** Analog, both boosts, both filters at 36 dB per octave. */
-    void everySectionOn (Q9r270AudioProcessor& processor)
-    {
-        processor.setCurrentProgram (4);
-        processor.setParameter (hiBoostParam, 0.6f);
-        processor.setParameter (lowBoostParam, 0.4f);
-        processor.setParameter (lpParam, 0.9f);
-        processor.setParameter (lpSlopeParam, 1.0f);
-        processor.setParameter (lpOnParam, 1.0f);
-        processor.setParameter (hpParam, 0.1f);
-        processor.setParameter (hpSlopeParam, 1.0f);
-        processor.setParameter (hpOnParam, 1.0f);
-    }
 } // namespace
 
 static void BM_ProcessBlockEverySectionOn (benchmark::State& state)
 {
-    benchmarkProcessBlock (state, 14.0, everySectionOn);
+    benchmarkProcessBlock (state, 14.0, testing::makeEverythingOn);
 }
 BENCHMARK (BM_ProcessBlockEverySectionOn);
 
@@ -59,7 +46,7 @@ static void BM_ProcessBlockAnalogOffEverythingElseOn (benchmark::State& state)
 {
     benchmarkProcessBlock (state, 8.0, [] (Q9r270AudioProcessor& processor)
     {
-        everySectionOn (processor);
+        testing::makeEverythingOn (processor);
         processor.setParameter (analogParam, 0.0f);
     });
 }

@@ -103,7 +103,7 @@ TEST (BlockProcessing, GainsAndFiltersGiveTheirDocumentedResponse)
     struct Row
     {
         const char* what;
-        std::vector<std::pair<int, float>> settings;
+        Settings settings;
         double frequency, expectedDecibels;
     };
 
@@ -126,8 +126,7 @@ TEST (BlockProcessing, GainsAndFiltersGiveTheirDocumentedResponse)
         Q9r270AudioProcessor processor;
         makeNeutral (processor);
 
-        for (auto [index, value] : row.settings)
-            processor.setParameter (index, value);
+        apply (processor, row.settings);
 
         EXPECT_NEAR (steadyGainDecibels (processor, row.frequency), row.expectedDecibels, 0.05);
     }

@@ -5,6 +5,9 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace Quorvik9R::testing
 {
@@ -22,32 +25,29 @@ inline juce::AudioBuffer<float> makeSine (int numChannels, int numSamples, doubl
     return buffer;
 }
 
+/** Parameter index and host value pairs, set in order. */
+using Settings = std::vector<std::pair<int, float>>;
+
+inline void apply (Q9r270AudioProcessor& processor, const Settings& settings)
+{
+    for (auto [index, value] : settings)
+        processor.setParameter (index, value);
+}
+
 /** Settings under which the whole chain should give the input back: analog off, no boost,
     filters off, 0 dB in and out, polarity normal. */
 inline void makeNeutral (Q9r270AudioProcessor& processor)
 {
-    processor.setParameter (analogParam, 0.0f);
-    processor.setParameter (hiBoostParam, 0.0f);
-    processor.setParameter (lowBoostParam, 0.0f);
-    processor.setParameter (lpOnParam, 0.0f);
-    processor.setParameter (hpOnParam, 0.0f);
-    processor.setParameter (gainParam, 0.5f);
-    processor.setParameter (outputParam, 0.5f);
-    processor.setParameter (polParam, 0.0f);
+    apply (processor, { { analogParam, 0 }, { hiBoostParam, 0 }, { lowBoostParam, 0 }, { lpOnParam, 0 },
+                        { hpOnParam, 0 }, { gainParam, 0.5f }, { outputParam, 0.5f }, { polParam, 0 } });
 }
 
-/** Everything on: analog, both boosts, both filters at order 6. */
+/** Everything on: the every-channel program, both boosts, both filters at order 6. */
 inline void makeEverythingOn (Q9r270AudioProcessor& processor)
 {
     processor.setCurrentProgram (4);
-    processor.setParameter (hiBoostParam, 0.6f);
-    processor.setParameter (lowBoostParam, 0.4f);
-    processor.setParameter (lpParam, 0.9f);
-    processor.setParameter (lpSlopeParam, 1.0f);
-    processor.setParameter (lpOnParam, 1.0f);
-    processor.setParameter (hpParam, 0.1f);
-    processor.setParameter (hpSlopeParam, 1.0f);
-    processor.setParameter (hpOnParam, 1.0f);
+    apply (processor, { { hiBoostParam, 0.6f }, { lowBoostParam, 0.4f }, { lpParam, 0.9f }, { lpSlopeParam, 1 },
+                        { lpOnParam, 1 }, { hpParam, 0.1f }, { hpSlopeParam, 1 }, { hpOnParam, 1 } });
 }
 
 inline bool allFinite (const juce::AudioBuffer<float>& buffer)
