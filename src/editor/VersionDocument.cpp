@@ -1,0 +1,31 @@
+#include "editor/VersionDocument.h"
+#include "editor/XmlElementCount.h"
+
+namespace Quorvik9R
+{
+
+std::optional<juce::String> VersionDocument::findPublishedVersion (const juce::String& documentText)
+{
+    // JUCE expands entities declared in a DTD recursively and without limit, so one
+    // self-referencing entity would crash the reader; a version document needs no DTD.
+    if (documentText.containsIgnoreCase ("<!DOCTYPE"))
+        return std::nullopt;
+
+    if (xmlElementCountUpperBound (documentText) > maximumElements)
+        return std::nullopt;
+
+    const auto root = juce::XmlDocument::parse (documentText);
+
+    if (root == nullptr)
+        return std::nullopt;
+
+    // Compared here rather than with getChildByName, which asserts on a case mismatch that
+    // this document is allowed to have.
+    for (auto* child : root->getChildIterator())
+        if (child->getTagName().equalsIgnoreCase (productElementName))
+            return child->getAllSubText();
+
+    return std::nullopt;
+}
+
+} // namespace Quorvik9R

@@ -1,0 +1,203 @@
+// Opens the plug-in's editor in a real window, reads back the pixels the X server shows for it,
+// saves them as a PNG and checks them against the editor's own off-screen rendering: whatever
+// the panel draws must reach the screen, artwork, controls, lamps and read-outs alike.
+
+#include "processor/Parameters.h"
+#include "processor/Q9r270AudioProcessor.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace juce
+{
+// JUCE's own dispatch step on Linux; the modal loops that would wrap it are compiled out.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace
+{
+void pumpMessagesFor (int milliseconds)
+{
+    const auto endTime = juce::Time::getMillisecondCounter() + (juce::uint32)milliseconds;
+
+    while (juce::Time::getMillisecondCounter() < endTime)
+        if (!juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (2);
+}
+
+/** Waits until a window manager has announced itself on the display. */
+bool waitForWindowManager (Display* display, int timeoutMilliseconds)
+{
+    const auto endTime = juce::Time::getMillisecondCounter() + (juce::uint32)timeoutMilliseconds;
+    const auto supportingCheck = XInternAtom (display, "_NET_SUPPORTING_WM_CHECK", False);
+
+    while (juce::Time::getMillisecondCounter() < endTime)
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long numItems = 0, bytesAfter = 0;
+        unsigned char* data = nullptr;
+
+        const auto status = XGetWindowProperty (display, DefaultRootWindow (display), supportingCheck, 0, 1, False,
+                                                AnyPropertyType, &type, &format, &numItems, &bytesAfter, &data);
+        if (data != nullptr)
+            XFree (data);
+
+        if (status == Success && numItems > 0)
+            return true;
+
+        juce::Thread::sleep (50);
+    }
+
+    return false;
+}
+
+int shiftOf (unsigned long mask)
+{
+    int shift = 0;
+
+    while (mask != 0 && (mask & 1) == 0)
+    {
+        mask >>= 1;
+        ++shift;
+    }
+
+    return shift;
+}
+
+/** The pixels the X server holds for a window, as an RGB image. */
+juce::Image readWindowPixels (Display* display, Window window, int width, int height)
+{
+    XSync (display, False);
+    auto* ximage = XGetImage (display, window, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+
+    if (ximage == nullptr)
+        return {};
+
+    juce::Image image (juce::Image::RGB, width, height, false);
+    const int redShift = shiftOf (ximage->red_mask), greenShift = shiftOf (ximage->green_mask), blueShift = shiftOf (ximage->blue_mask);
+
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const auto pixel = XGetPixel (ximage, x, y);
+            image.setPixelAt (x, y, juce::Colour ((juce::uint8) ((pixel & ximage->red_mask) >> redShift), (juce::uint8) ((pixel & ximage->green_mask) >> greenShift), (juce::uint8) ((pixel & ximage->blue_mask) >> blueShift)));
+        }
+    }
+
+    XDestroyImage (ximage);
+    return image;
+}
+
+/** Share of pixels whose colour differs by more than a rounding step in any channel. */
+double shareOfDifferingPixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return 1.0;
+
+    int differing = 0;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+    {
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+
+            if (std::abs (p.getRed() - q.getRed()) > 2 || std::abs (p.getGreen() - q.getGreen()) > 2 || std::abs (p.getBlue() - q.getBlue()) > 2)
+                ++differing;
+        }
+    }
+
+    return differing / (double)(a.getWidth() * a.getHeight());
+}
+
+int fail (const juce::String& message)
+{
+    std::cerr << "editor window: " << message << std::endl;
+    return 1;
+}
+
+/** Settings that light lamps and move every kind of control off its resting place. */
+void setUpAShowcase (Quorvik9R::Q9r270AudioProcessor& processor)
+{
+    using namespace Quorvik9R;
+    processor.setParameter (gainParam, 0.6f);
+    processor.setParameter (outputParam, 0.4f);
+    processor.setParameter (hiBoostParam, 0.3f);
+    processor.setParameter (hiFreqParam, 1.0f);
+    processor.setParameter (lowBoostParam, 0.1f);
+    processor.setParameter (lowFreqParam, 0.0f);
+    processor.setParameter (lpParam, 0.8f);
+    processor.setParameter (lpSlopeParam, 0.5f);
+    processor.setParameter (lpOnParam, 1.0f);
+    processor.setParameter (hpParam, 0.2f);
+    processor.setParameter (hpSlopeParam, 0.25f);
+    processor.setParameter (hpOnParam, 1.0f);
+    processor.meterLevel = 0.1f; // -20 dB: the lower two meter lamps
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    if (argc != 2)
+        return fail ("usage: q9r_editor_window <output.png>");
+
+    const juce::File output (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    juce::ScopedJuceInitialiser_GUI juceInitialiser;
+
+    auto* display = XOpenDisplay (nullptr);
+
+    if (display == nullptr)
+        return fail ("no X display");
+
+    if (!waitForWindowManager (display, 10000))
+        return fail ("no window manager came up");
+
+    int status = 0;
+    {
+        Quorvik9R::Q9r270AudioProcessor processor;
+        setUpAShowcase (processor);
+
+        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+        editor->setTopLeftPosition (40, 40);
+        editor->addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+        editor->setVisible (true);
+
+        // Long enough for several refreshes (80 ms) and meter updates (50 ms), short of the
+        // one second after which the panel would ask the maker's host for updates.
+        pumpMessagesFor (700);
+
+        auto* peer = editor->getPeer();
+
+        if (peer == nullptr)
+            return fail ("the editor has no window");
+
+        const auto window = (Window)(juce::pointer_sized_uint)peer->getNativeHandle();
+        const auto shown = readWindowPixels (display, window, editor->getWidth(), editor->getHeight());
+        const auto rendered = editor->createComponentSnapshot (editor->getLocalBounds());
+
+        output.deleteFile();
+        const auto stream = output.createOutputStream();
+
+        if (!shown.isValid())
+            status = fail ("could not read the window's pixels");
+        else if (stream == nullptr || !juce::PNGImageFormat().writeImageToStream (shown, *stream))
+            status = fail ("could not write " + output.getFullPathName());
+        else if (const auto share = shareOfDifferingPixels (shown, rendered.convertedToFormat (juce::Image::RGB)); share > 0.01)
+            status = fail ("the window shows something else than the editor renders (" + juce::String (share * 100.0, 2) + " % of pixels differ)");
+        else
+            std::cout << "editor window: " << shown.getWidth() << " x " << shown.getHeight() << " saved to "
+                      << output.getFullPathName() << std::endl;
+
+        editor->removeFromDesktop();
+    }
+
+    XCloseDisplay (display);
+    return status;
+}

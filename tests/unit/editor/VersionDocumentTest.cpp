@@ -1,0 +1,66 @@
+#include "editor/VersionDocument.h"
+#include "editor/XmlElementCount.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quorvik9R;
+
+namespace
+{
+struct DocumentCase
+{
+    const char* name;
+    juce::String document;
+    std::optional<juce::String> published;
+};
+
+juce::String nestedElements (int depth)
+{
+    return juce::String::repeatedString ("<a>", depth) + juce::String::repeatedString ("</a>", depth);
+}
+} // namespace
+
+TEST (VersionDocument, FindsTheFirstDirectProductChildAndKeepsItsTextAsPublished)
+{
+    const DocumentCase cases[] = {
+        {"plain", "<versions><9R-270>1.0.3</9R-270></versions>", "1.0.3"},
+        {"any root name, other products first", "<x><7A-100>2.0</7A-100><9R-270>1.0.2</9R-270></x>", "1.0.2"},
+        {"spaces kept", "<v><9R-270> 1.0.2 </9R-270></v>", " 1.0.2 "},
+        {"empty element", "<v><9R-270></9R-270></v>", ""},
+        {"tag in other case", "<v><9r-270>1.0.4</9r-270></v>", "1.0.4"},
+        {"two elements: the first decides", "<v><9R-270>1.1</9R-270><9R-270>1.2</9R-270></v>", "1.1"},
+        {"text split by a child", "<v><9R-270>1.<b>0</b>.5</9R-270></v>", "1.0.5"},
+        {"entities decoded", "<v><9R-270>1&amp;2</9R-270></v>", "1&2"},
+        {"attributes ignored", "<v><9R-270 version=\"9\">1.0.3</9R-270></v>", "1.0.3"},
+        {"nested deeper than a direct child", "<v><products><9R-270>1.0.3</9R-270></products></v>", std::nullopt},
+        {"root itself is the product", "<9R-270>1.0.3</9R-270>", std::nullopt},
+        {"no product element", "<v><other>1.0</other></v>", std::nullopt},
+        {"empty text", "", std::nullopt},
+        {"not XML", "404 page not found <html", std::nullopt},
+        {"binary garbage", juce::String::fromUTF8 ("\x01\xff<<\x02>>&&;"), std::nullopt},
+        {"deeply nested (would exhaust the stack)", nestedElements (20000), std::nullopt},
+        {"self-referencing entity", "<!DOCTYPE v [<!ENTITY a \"&a;\">]><v><9R-270>&a;</9R-270></v>", std::nullopt},
+        {"entity expansion bomb", "<!DOCTYPE v [<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]><v><9R-270>&b;</9R-270></v>", std::nullopt},
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (VersionDocument::findPublishedVersion (c.document), c.published) << c.name;
+}
+
+TEST (VersionDocument, AcceptsAsManyElementsAsItsLimit)
+{
+    auto products = juce::String::repeatedString ("<other>1</other>", VersionDocument::maximumElements - 2);
+    const auto atLimit = "<v>" + products + "<9R-270>1.0.3</9R-270></v>";
+    EXPECT_EQ (VersionDocument::findPublishedVersion (atLimit), juce::String ("1.0.3"));
+
+    const auto overLimit = "<v>" + products + "<other/><9R-270>1.0.3</9R-270></v>";
+    EXPECT_EQ (VersionDocument::findPublishedVersion (overLimit), std::nullopt);
+}
+
+TEST (XmlElementCount, CountsEveryPossibleElementStartButNoClosingTagsOrDeclarations)
+{
+    EXPECT_EQ (xmlElementCountUpperBound (""), 0);
+    EXPECT_EQ (xmlElementCountUpperBound ("<?xml version=\"1.0\"?><!-- c --><a><b/></a>"), 2);
+    EXPECT_EQ (xmlElementCountUpperBound ("<a x=\"<b>\">< c></a>"), 3); // errs high, never low
+    EXPECT_EQ (xmlElementCountUpperBound (nestedElements (500)), 500);
+}
