@@ -57,6 +57,21 @@ bool waitForWindowManager (Display* display, int timeoutMilliseconds)
     return false;
 }
 
+bool isViewable (Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes (display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+// Xlib's default handler ends the process; a failed read is reported instead.
+int xErrors = 0;
+
+int countXError (Display*, XErrorEvent*)
+{
+    ++xErrors;
+    return 0;
+}
+
 int shiftOf (unsigned long mask)
 {
     int shift = 0;
@@ -156,6 +171,8 @@ int main (int argc, char** argv)
     if (display == nullptr)
         return fail ("no X display");
 
+    XSetErrorHandler (countXError);
+
     if (!waitForWindowManager (display, 10000))
         return fail ("no window manager came up");
 
@@ -169,16 +186,23 @@ int main (int argc, char** argv)
         editor->addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
         editor->setVisible (true);
 
-        // Long enough for several refreshes (80 ms) and meter updates (50 ms), short of the
-        // one second after which the panel would ask the maker's host for updates.
-        pumpMessagesFor (700);
-
         auto* peer = editor->getPeer();
 
         if (peer == nullptr)
             return fail ("the editor has no window");
 
         const auto window = (Window)(juce::pointer_sized_uint)peer->getNativeHandle();
+
+        // Several refreshes (80 ms) and meter updates (50 ms), and the window manager has shown
+        // the window; all well within the second after which the panel asks the maker's host
+        // for updates.
+        pumpMessagesFor (400);
+
+        for (int i = 0; i < 50 && !isViewable (display, window); ++i)
+            pumpMessagesFor (10);
+
+        pumpMessagesFor (100);
+
         const auto shown = readWindowPixels (display, window, editor->getWidth(), editor->getHeight());
         const auto rendered = editor->createComponentSnapshot (editor->getLocalBounds());
 

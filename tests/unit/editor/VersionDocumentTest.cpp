@@ -38,13 +38,28 @@ TEST (VersionDocument, FindsTheFirstDirectProductChildAndKeepsItsTextAsPublished
         {"empty text", "", std::nullopt},
         {"not XML", "404 page not found <html", std::nullopt},
         {"binary garbage", juce::String::fromUTF8 ("\x01\xff<<\x02>>&&;"), std::nullopt},
-        {"deeply nested (would exhaust the stack)", nestedElements (20000), std::nullopt},
-        {"self-referencing entity", "<!DOCTYPE v [<!ENTITY a \"&a;\">]><v><9R-270>&a;</9R-270></v>", std::nullopt},
+        {"self-referencing entity (JUCE's reader recurses until it crashes)", "<!DOCTYPE v [<!ENTITY a \"x&a;\">]><v><9R-270>&a;</9R-270></v>", std::nullopt},
         {"entity expansion bomb", "<!DOCTYPE v [<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]><v><9R-270>&b;</9R-270></v>", std::nullopt},
     };
 
     for (const auto& c : cases)
         EXPECT_EQ (VersionDocument::findPublishedVersion (c.document), c.published) << c.name;
+}
+
+TEST (VersionDocument, RefusesDeepNestingWithoutDescendingIntoIt)
+{
+    // 21845 levels fit in the 64 KiB an answer may have; JUCE's recursive reader needs more than
+    // the 1 MB stack that threads get by default on Windows for that many.
+    struct SmallStackThread : juce::Thread
+    {
+        std::optional<juce::String> result = juce::String ("not run");
+        SmallStackThread() : juce::Thread ("small stack", 1024 * 1024) {}
+        void run() override { result = VersionDocument::findPublishedVersion (nestedElements (21845)); }
+    } thread;
+
+    thread.startThread();
+    ASSERT_TRUE (thread.stopThread (10000));
+    EXPECT_EQ (thread.result, std::nullopt);
 }
 
 TEST (VersionDocument, AcceptsAsManyElementsAsItsLimit)
