@@ -302,80 +302,74 @@ void Q9RUI::sliderValueChanged (juce::Slider* slider)
 {
     const auto value = slider->getValue();
 
-    if (slider == inputKnob.get())
-    {
-        writeParameter (gainParam, value);
+    // Linked, the output level mirrors the input gain in decibels: overall gain stays 0 dB.
+    const std::pair<juce::Slider*, int> gainKnobs[] = {{inputKnob.get(), gainParam}, {outputKnob.get(), outputParam}};
 
-        // Linked, the output level mirrors the input gain in decibels: overall gain stays 0 dB.
-        if (linkState)
-            writeParameter (outputParam, 1.0 - value);
-    }
-    else if (slider == outputKnob.get())
+    for (const auto& [knob, parameterIndex] : gainKnobs)
     {
-        writeParameter (outputParam, value);
+        if (slider == knob)
+        {
+            writeParameter (parameterIndex, value);
 
-        if (linkState)
-            writeParameter (gainParam, 1.0 - value);
+            if (linkState)
+                writeParameter (parameterIndex == gainParam ? outputParam : gainParam, 1.0 - value);
+
+            return;
+        }
     }
-    else if (slider == hiBoostKnob.get())
+
+    // Touching an EQ control switches the EQ on, touching a filter's knob that filter; "on" as
+    // the last refresh saw it, so the switching-on repeats until a refresh has seen it.
+    struct Binding
     {
-        writeParameter (hiBoostParam, boostTaper (value));
-        switchOnUnlessOn (eqOnState, eqParam);
-    }
-    else if (slider == lowBoostKnob.get())
+        juce::Slider* control;
+        int parameterIndex;
+        bool tapered;
+        bool cachedOnState;
+        int switchParameter;
+    };
+
+    const Binding bindings[] = {
+        {hiBoostKnob.get(), hiBoostParam, true, eqOnState, eqParam},
+        {lowBoostKnob.get(), lowBoostParam, true, eqOnState, eqParam},
+        {hiFreqSwitch.get(), hiFreqParam, false, eqOnState, eqParam},
+        {lowFreqSwitch.get(), lowFreqParam, false, eqOnState, eqParam},
+        {lowPassKnob.get(), lpParam, false, lowPassOnState, lpOnParam},
+        {highPassKnob.get(), hpParam, false, highPassOnState, hpOnParam},
+    };
+
+    for (const auto& binding : bindings)
     {
-        writeParameter (lowBoostParam, boostTaper (value));
-        switchOnUnlessOn (eqOnState, eqParam);
-    }
-    else if (slider == hiFreqSwitch.get())
-    {
-        writeParameter (hiFreqParam, value);
-        switchOnUnlessOn (eqOnState, eqParam);
-    }
-    else if (slider == lowFreqSwitch.get())
-    {
-        writeParameter (lowFreqParam, value);
-        switchOnUnlessOn (eqOnState, eqParam);
-    }
-    else if (slider == lowPassKnob.get())
-    {
-        writeParameter (lpParam, value);
-        switchOnUnlessOn (lowPassOnState, lpOnParam);
-    }
-    else if (slider == highPassKnob.get())
-    {
-        writeParameter (hpParam, value);
-        switchOnUnlessOn (highPassOnState, hpOnParam);
+        if (slider == binding.control)
+        {
+            writeParameter (binding.parameterIndex, binding.tapered ? boostTaper (value) : value);
+            switchOnUnlessOn (binding.cachedOnState, binding.switchParameter);
+            return;
+        }
     }
 }
 
 void Q9RUI::buttonClicked (juce::Button* button)
 {
-    if (button == eqButton.get())
+    const std::pair<juce::Button*, int> toggles[] = {
+        {eqButton.get(), eqParam},
+        {polarityButton.get(), polParam},
+        {analogButton.get(), analogParam},
+        {lowPassOnButton.get(), lpOnParam},
+        {highPassOnButton.get(), hpOnParam},
+        {linkButton.get(), linkParam},
+    };
+
+    for (const auto& [toggle, parameterIndex] : toggles)
     {
-        toggleParameter (eqParam);
+        if (button == toggle)
+        {
+            toggleParameter (parameterIndex);
+            return;
+        }
     }
-    else if (button == polarityButton.get())
-    {
-        toggleParameter (polParam);
-    }
-    else if (button == analogButton.get())
-    {
-        toggleParameter (analogParam);
-    }
-    else if (button == lowPassOnButton.get())
-    {
-        toggleParameter (lpOnParam);
-    }
-    else if (button == highPassOnButton.get())
-    {
-        toggleParameter (hpOnParam);
-    }
-    else if (button == linkButton.get())
-    {
-        toggleParameter (linkParam);
-    }
-    else if (button == lowPassSlopeButton.get())
+
+    if (button == lowPassSlopeButton.get())
     {
         stepSlope (lpSlopeParam);
         switchOnUnlessOn (lowPassOnState, lpOnParam);
@@ -385,6 +379,8 @@ void Q9RUI::buttonClicked (juce::Button* button)
         stepSlope (hpSlopeParam);
         switchOnUnlessOn (highPassOnState, hpOnParam);
     }
+
+    // The lamps are buttons too; clicking them does nothing.
 }
 
 //==============================================================================

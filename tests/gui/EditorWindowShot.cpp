@@ -142,18 +142,24 @@ int fail (const juce::String& message)
 void setUpAShowcase (Quorvik9R::Q9r270AudioProcessor& processor)
 {
     using namespace Quorvik9R;
-    processor.setParameter (gainParam, 0.6f);
-    processor.setParameter (outputParam, 0.4f);
-    processor.setParameter (hiBoostParam, 0.3f);
-    processor.setParameter (hiFreqParam, 1.0f);
-    processor.setParameter (lowBoostParam, 0.1f);
-    processor.setParameter (lowFreqParam, 0.0f);
-    processor.setParameter (lpParam, 0.8f);
-    processor.setParameter (lpSlopeParam, 0.5f);
-    processor.setParameter (lpOnParam, 1.0f);
-    processor.setParameter (hpParam, 0.2f);
-    processor.setParameter (hpSlopeParam, 0.25f);
-    processor.setParameter (hpOnParam, 1.0f);
+    const std::pair<int, float> settings[] = {
+        {gainParam, 0.6f},
+        {outputParam, 0.4f},
+        {hiBoostParam, 0.3f},
+        {hiFreqParam, 1.0f},
+        {lowBoostParam, 0.1f},
+        {lowFreqParam, 0.0f},
+        {lpParam, 0.8f},
+        {lpSlopeParam, 0.5f},
+        {lpOnParam, 1.0f},
+        {hpParam, 0.2f},
+        {hpSlopeParam, 0.25f},
+        {hpOnParam, 1.0f},
+    };
+
+    for (const auto& [index, value] : settings)
+        processor.setParameter (index, value);
+
     processor.meterLevel = 0.1f; // -20 dB: the lower two meter lamps
 }
 } // namespace

@@ -12,26 +12,31 @@ struct ChildSpec
     juce::Rectangle<int> bounds;
 };
 
+template <typename Type>
+bool is (juce::Component& c)
+{
+    return dynamic_cast<Type*> (&c) != nullptr;
+}
+
 const char* kindOf (juce::Component& c)
 {
-    if (dynamic_cast<QuorvikKnob*> (&c) != nullptr)
-        return "knob";
-    if (dynamic_cast<QuorvikSwitch*> (&c) != nullptr)
-        return "switch";
-    if (dynamic_cast<QuorvikGreenButton*> (&c) != nullptr)
-        return "green";
-    if (dynamic_cast<QuorvikYellowButton*> (&c) != nullptr)
-        return "yellow";
-    if (dynamic_cast<QuorvikRedButton*> (&c) != nullptr)
-        return "red";
-    if (dynamic_cast<LinkButton*> (&c) != nullptr)
-        return "link";
-    if (dynamic_cast<juce::HyperlinkButton*> (&c) != nullptr)
-        return "hyperlink";
-    if (dynamic_cast<juce::ImageButton*> (&c) != nullptr)
-        return "led";
-    if (dynamic_cast<juce::Label*> (&c) != nullptr)
-        return "label";
+    // Most specific first: the product's buttons are buttons too, the lamps plain image buttons.
+    const std::pair<const char*, bool> kinds[] = {
+        {"knob", is<QuorvikKnob> (c)},
+        {"switch", is<QuorvikSwitch> (c)},
+        {"green", is<QuorvikGreenButton> (c)},
+        {"yellow", is<QuorvikYellowButton> (c)},
+        {"red", is<QuorvikRedButton> (c)},
+        {"link", is<LinkButton> (c)},
+        {"hyperlink", is<juce::HyperlinkButton> (c)},
+        {"led", is<juce::ImageButton> (c)},
+        {"label", is<juce::Label> (c)},
+    };
+
+    for (const auto& [name, matches] : kinds)
+        if (matches)
+            return name;
+
     return "other";
 }
 
