@@ -63,6 +63,19 @@ bool isViewable (Display* display, Window window)
     return XGetWindowAttributes (display, window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
+juce::String describeWindow (Display* display, Window window)
+{
+    XWindowAttributes a{};
+
+    if (XGetWindowAttributes (display, window, &a) == 0)
+        return "no attributes";
+
+    int rootX = 0, rootY = 0;
+    Window unused;
+    XTranslateCoordinates (display, window, DefaultRootWindow (display), 0, 0, &rootX, &rootY, &unused);
+    return "map state " + juce::String (a.map_state) + ", " + juce::String (a.width) + " x " + juce::String (a.height) + " at " + juce::String (rootX) + ", " + juce::String (rootY);
+}
+
 // Xlib's default handler ends the process; a failed read is reported instead.
 int xErrors = 0;
 
@@ -182,12 +195,17 @@ int main (int argc, char** argv)
     if (!waitForWindowManager (display, 10000))
         return fail ("no window manager came up");
 
-    int status = 0;
-    {
-        Quorvik9R::Q9r270AudioProcessor processor;
-        setUpAShowcase (processor);
+    Quorvik9R::Q9r270AudioProcessor processor;
+    setUpAShowcase (processor);
 
+    juce::Image shown, rendered;
+
+    // A busy machine may show the window late. Each try opens a fresh editor and reads it back
+    // within the second after which its panel would ask the maker's host for updates.
+    for (int attempt = 0; attempt < 5 && !shown.isValid(); ++attempt)
+    {
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+        const auto openedAt = juce::Time::getMillisecondCounter();
         editor->setTopLeftPosition (40, 40);
         editor->addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
         editor->setVisible (true);
@@ -198,35 +216,40 @@ int main (int argc, char** argv)
             return fail ("the editor has no window");
 
         const auto window = (Window)(juce::pointer_sized_uint)peer->getNativeHandle();
+        auto elapsed = [openedAt]
+        { return juce::Time::getMillisecondCounter() - openedAt; };
 
-        // Several refreshes (80 ms) and meter updates (50 ms), and the window manager has shown
-        // the window; all well within the second after which the panel asks the maker's host
-        // for updates.
-        pumpMessagesFor (400);
-
-        for (int i = 0; i < 50 && !isViewable (display, window); ++i)
+        while (elapsed() < 700 && !isViewable (display, window))
             pumpMessagesFor (10);
 
-        pumpMessagesFor (100);
+        // Several refreshes (80 ms) and meter updates (50 ms) after the window was shown.
+        pumpMessagesFor (400);
 
-        const auto shown = readWindowPixels (display, window, editor->getWidth(), editor->getHeight());
-        const auto rendered = editor->createComponentSnapshot (editor->getLocalBounds());
-
-        output.deleteFile();
-        const auto stream = output.createOutputStream();
+        if (elapsed() < 950)
+        {
+            shown = readWindowPixels (display, window, editor->getWidth(), editor->getHeight());
+            rendered = editor->createComponentSnapshot (editor->getLocalBounds()).convertedToFormat (juce::Image::RGB);
+        }
 
         if (!shown.isValid())
-            status = fail ("could not read the window's pixels");
-        else if (stream == nullptr || !juce::PNGImageFormat().writeImageToStream (shown, *stream))
-            status = fail ("could not write " + output.getFullPathName());
-        else if (const auto share = shareOfDifferingPixels (shown, rendered.convertedToFormat (juce::Image::RGB)); share > 0.01)
-            status = fail ("the window shows something else than the editor renders (" + juce::String (share * 100.0, 2) + " % of pixels differ)");
-        else
-            std::cout << "editor window: " << shown.getWidth() << " x " << shown.getHeight() << " saved to "
-                      << output.getFullPathName() << std::endl;
+            std::cerr << "editor window: not readable yet (" << describeWindow (display, window) << ")" << std::endl;
 
         editor->removeFromDesktop();
     }
+
+    int status = 0;
+    output.deleteFile();
+    const auto stream = output.createOutputStream();
+
+    if (!shown.isValid())
+        status = fail ("could not read the window's pixels");
+    else if (stream == nullptr || !juce::PNGImageFormat().writeImageToStream (shown, *stream))
+        status = fail ("could not write " + output.getFullPathName());
+    else if (const auto share = shareOfDifferingPixels (shown, rendered); share > 0.01)
+        status = fail ("the window shows something else than the editor renders (" + juce::String (share * 100.0, 2) + " % of pixels differ)");
+    else
+        std::cout << "editor window: " << shown.getWidth() << " x " << shown.getHeight() << " saved to "
+                  << output.getFullPathName() << std::endl;
 
     XCloseDisplay (display);
     return status;
