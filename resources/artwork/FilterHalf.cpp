@@ -61,10 +61,10 @@ namespace
         {
             const auto c = centreOf (L::slopeLed (i, s.ledY));
             E::drawLampSocket (g, c);
-            E::printCentred (g, slopes[i], { c.x, ledCentreY + 13.0f }, fonts.legend (E::legendHeight));
+            E::printCentred (g, slopes[i], { c.x, ledCentreY - 13.5f }, fonts.legend (E::legendHeight));
         }
 
-        E::printCentred (g, "db/Oct", { centreOf (L::slopeLed (2, s.ledY)).x, ledCentreY - 16.0f }, fonts.legend (6.2f));
+        E::printCentred (g, "db/Oct", { centreOf (L::slopeLed (2, s.ledY)).x, ledCentreY + 13.0f }, fonts.legend (6.4f));
 
         const std::pair<juce::Rectangle<int>, const char*> buttons[] = { { s.slopeButton, "SLOPE" }, { s.onButton, "FILTER ON" } };
 

@@ -56,13 +56,14 @@ std::vector<ButtonKind> allButtonKinds()
     };
 }
 
-/** The picture drawn as a button draws it: centred, the shorter side's size, aspect kept. */
+/** The picture as a button must show it: a square at the size of the shorter side, centred. */
 juce::Image expectedFace (const char* data, int size, int width, int height)
 {
     const auto picture = juce::ImageCache::getFromMemory (data, size);
+    const float side = (float) std::min (width, height);
     return renderExpected (width, height, [&] (juce::Graphics& g)
     {
-        g.drawImageWithin (picture, 0, 0, width, height, juce::RectanglePlacement::centred);
+        g.drawImage (picture, { 0.5f * ((float) width - side), 0.5f * ((float) height - side), side, side });
     });
 }
 
