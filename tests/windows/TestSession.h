@@ -52,8 +52,10 @@ constexpr bool isWindowsBuild =
     false;
    #endif
 
-/** Parameter index and host value: every section in circuit, "Analog" off so that the noise floor
-    (a random sequence) stays out of the comparison, polarity inverted. */
+/** Parameter index and host value: every tone section in circuit, polarity inverted, "Analog" off.
+    With "Analog" on, tanh and pow, which the Windows C runtime rounds differently from glibc in
+    the last bit for a few percent of arguments, feed the soft clipper and the transformer's flux
+    integrator, and the builds drift apart beyond float rounding within a few hundred samples. */
 struct ParameterSetting
 {
     int index;

@@ -2,7 +2,7 @@
 // the VST3 class ID it reports for project migration, and the processing of the same stereo signal
 // as the VST3 check, compared with the reference build's output.
 //
-//   vst2-module-check <module binary> <reference folder>
+//   vst2-module-check <module binary> <reference folder> [<output folder>]
 
 #include "CheckList.h"
 #include "ModuleLibrary.h"
@@ -114,6 +114,8 @@ int main (int argc, char** argv)
     checkQueries (checks, *effect);
 
     const StereoSignal output = processTestSignal (checks, *effect);
+    if (argc > 3)
+        writeFile (std::string (argv[3]) + "/vst2-output.f32", output.data(), output.size() * sizeof (float));
     const auto difference = compareWithReference (output, referenceFolder + "/vst3-output.f32");
     char figures[96];
     std::snprintf (figures, sizeof (figures), "largest difference %.3g at peak %.3g", difference.largest, difference.peak);
