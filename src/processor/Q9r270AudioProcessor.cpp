@@ -223,6 +223,12 @@ void Q9r270AudioProcessor::setParameterNotifyingHost (int parameterIndex, float 
 
 juce::AudioProcessorParameter* Q9r270AudioProcessor::getBypassParameter() const
 {
+    // JUCE's LV2 wrapper writes its "enabled" port into the bypass parameter before every block,
+    // which would undo the editor's Bypass button, automation and restored projects at once.
+    // There the host's switch uses the framework's pass-through and "Bypass" stays the user's.
+    if (wrapperType == wrapperType_LV2)
+        return nullptr;
+
     return hostParameters[bypassParam];
 }
 

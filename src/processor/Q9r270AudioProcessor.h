@@ -79,7 +79,8 @@ public:
     /** Pushes every setting the tone section holds from the live record. */
     void applyAllParameters();
 
-    /** The "Bypass" parameter doubles as the hosts' own bypass switch. */
+    /** The "Bypass" parameter doubles as the hosts' own bypass switch (VST3 bypass flag, VST2
+        "bypass" can-do); not under LV2, whose wrapper would overwrite it on every block. */
     juce::AudioProcessorParameter* getBypassParameter() const override;
 
     //==============================================================================

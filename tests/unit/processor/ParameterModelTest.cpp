@@ -123,6 +123,17 @@ TEST (ParameterModel, NamesKeysDefaultsAndInitialValues)
     EXPECT_EQ (processor.params.driveScale.load(), 7.65);
 }
 
+TEST (ParameterModel, Lv2KeepsBypassAsTheUsersOwnParameter)
+{
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_LV2);
+    Q9r270AudioProcessor lv2;
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+
+    EXPECT_EQ (lv2.getBypassParameter(), nullptr);
+    EXPECT_EQ (lv2.getParameters().size(), 17);
+    EXPECT_EQ (lv2.getParameters()[bypassParam]->getName (100), "Bypass");
+}
+
 TEST (ParameterModel, UnknownIndicesAndNonNumbersChangeNothing)
 {
     Q9r270AudioProcessor processor;
