@@ -1,5 +1,6 @@
 #include "identity/ChannelConfigurations.h"
 #include "identity/Vst2Version.h"
+#include "unit/identity/FourCharCode.h"
 
 #include <juce_core/juce_core.h>
 
@@ -9,15 +10,6 @@
 
 using namespace Quorvik9R;
 
-namespace
-{
-constexpr std::uint32_t fourCC (const char (&code)[5])
-{
-    return ((std::uint32_t) (unsigned char) code[0] << 24) | ((std::uint32_t) (unsigned char) code[1] << 16)
-         | ((std::uint32_t) (unsigned char) code[2] << 8) | (std::uint32_t) (unsigned char) code[3];
-}
-} // namespace
-
 // The build settings every format wrapper publishes; hosts store several of them in projects.
 TEST (ProductSettings, FormatWrappersSeeTheProductsIdentity)
 {
@@ -25,11 +17,11 @@ TEST (ProductSettings, FormatWrappersSeeTheProductsIdentity)
     EXPECT_STREQ (JucePlugin_Desc, "Quorvik 9R-270");
     EXPECT_STREQ (JucePlugin_Manufacturer, "Quorvik");
     EXPECT_EQ (JucePlugin_ManufacturerCode, 0x5172766Bu);
-    EXPECT_EQ (JucePlugin_ManufacturerCode, fourCC ("Qrvk"));
-    EXPECT_EQ (JucePlugin_PluginCode, fourCC ("Zr4k"));
-    EXPECT_EQ (JucePlugin_VSTUniqueID, fourCC ("Zr4k"));
-    EXPECT_EQ (JucePlugin_AAXManufacturerCode, fourCC ("Qrvk"));
-    EXPECT_EQ (JucePlugin_AAXProductId, fourCC ("Zr4k"));
+    EXPECT_EQ (JucePlugin_ManufacturerCode, fourCharCode ("Qrvk"));
+    EXPECT_EQ (JucePlugin_PluginCode, fourCharCode ("Zr4k"));
+    EXPECT_EQ (JucePlugin_VSTUniqueID, fourCharCode ("Zr4k"));
+    EXPECT_EQ (JucePlugin_AAXManufacturerCode, fourCharCode ("Qrvk"));
+    EXPECT_EQ (JucePlugin_AAXProductId, fourCharCode ("Zr4k"));
     EXPECT_STREQ (JucePlugin_VersionString, "1.0.2");
     EXPECT_EQ (JucePlugin_VersionCode, 0x00010002);
     EXPECT_EQ (JucePlugin_VersionCode, 65538);
@@ -92,8 +84,8 @@ TEST (ChannelConfigurations, StereoThenMonoAndNothingElse)
 
 TEST (ChannelConfigurations, ProToolsIdsCountUpFromJcaaAndJyaa)
 {
-    EXPECT_EQ ((std::uint32_t) aaxPluginId (0, false), fourCC ("jcaa"));
-    EXPECT_EQ ((std::uint32_t) aaxPluginId (1, false), fourCC ("jcab"));
-    EXPECT_EQ ((std::uint32_t) aaxPluginId (0, true), fourCC ("jyaa"));
-    EXPECT_EQ ((std::uint32_t) aaxPluginId (1, true), fourCC ("jyab"));
+    EXPECT_EQ ((std::uint32_t) aaxPluginId (0, false), fourCharCode ("jcaa"));
+    EXPECT_EQ ((std::uint32_t) aaxPluginId (1, false), fourCharCode ("jcab"));
+    EXPECT_EQ ((std::uint32_t) aaxPluginId (0, true), fourCharCode ("jyaa"));
+    EXPECT_EQ ((std::uint32_t) aaxPluginId (1, true), fourCharCode ("jyab"));
 }

@@ -1,3 +1,5 @@
+#include "unit/identity/FourCharCode.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -7,14 +9,6 @@ namespace Vst2
 {
 #include "pluginterfaces/vst2.x/vstfxstore.h"
 }
-
-namespace
-{
-constexpr std::int32_t fourCC (const char (&code)[5])
-{
-    return (std::int32_t) (((std::uint32_t) code[0] << 24) | ((std::uint32_t) code[1] << 16) | ((std::uint32_t) code[2] << 8) | (std::uint32_t) code[3]);
-}
-} // namespace
 
 // JUCE's VST 3 wrapper writes the first 160 bytes of an fxBank and reads the chunk at its end.
 TEST (Vst2BankLayout, FieldsSitAtTheOffsetsOfTheBankFormat)
@@ -42,9 +36,9 @@ TEST (Vst2BankLayout, FieldsSitAtTheOffsetsOfTheBankFormat)
 
 TEST (Vst2BankLayout, MagicNumbersSpellTheirCodes)
 {
-    EXPECT_EQ (Vst2::cMagic, fourCC ("CcnK"));
-    EXPECT_EQ (Vst2::fMagic, fourCC ("FxCk"));
-    EXPECT_EQ (Vst2::bankMagic, fourCC ("FxBk"));
-    EXPECT_EQ (Vst2::chunkPresetMagic, fourCC ("FPCh"));
-    EXPECT_EQ (Vst2::chunkBankMagic, fourCC ("FBCh"));
+    EXPECT_EQ ((std::uint32_t) Vst2::cMagic, fourCharCode ("CcnK"));
+    EXPECT_EQ ((std::uint32_t) Vst2::fMagic, fourCharCode ("FxCk"));
+    EXPECT_EQ ((std::uint32_t) Vst2::bankMagic, fourCharCode ("FxBk"));
+    EXPECT_EQ ((std::uint32_t) Vst2::chunkPresetMagic, fourCharCode ("FPCh"));
+    EXPECT_EQ ((std::uint32_t) Vst2::chunkBankMagic, fourCharCode ("FBCh"));
 }

@@ -1,0 +1,57 @@
+#include "HostedState.h"
+#include "ProductExpectations.h"
+
+#include <gtest/gtest.h>
+
+using namespace HostLoad;
+
+TEST (Vst3StateEnvelope, HeaderFieldsWrapTheProcessorBlock)
+{
+    auto plugin = createBuiltPlugin (HostedFormat::vst3);
+    ASSERT_NE (plugin, nullptr);
+    findParameter (*plugin, "Input gain")->setValueNotifyingHost (0.75f);
+    findParameter (*plugin, "Hi frequency")->setValueNotifyingHost (0.74f);
+
+    // The component's state shows new values once a block has been processed.
+    juce::AudioBuffer<float> silence (2, 512);
+    silence.clear();
+    juce::MidiBuffer midi;
+    plugin->processBlock (silence, midi);
+
+    const auto state = pluginStateInside (HostedFormat::vst3, hostState (*plugin));
+    const auto block = processorBlockOf (HostedFormat::vst3, hostState (*plugin));
+    ASSERT_GT (state.size(), 176u);
+
+    const std::string text (xmlTextOf (block));
+    EXPECT_NE (text.find (" Gain=\"0.75\""), std::string::npos) << text;
+    EXPECT_NE (text.find (" HiFreq=\"0.5\""), std::string::npos) << text; // the value read back, not the one set
+    EXPECT_EQ (block, withJuceVst3Trailer (processorStateBlock (text)));
+
+    EXPECT_EQ (readBigEndian32 (state, 0), 0x56737457u); // 'VstW'
+    EXPECT_EQ (readBigEndian32 (state, 4), 8u);
+    EXPECT_EQ (readBigEndian32 (state, 8), 1u);
+    EXPECT_EQ (readBigEndian32 (state, 12), 0u);
+    EXPECT_EQ (readBigEndian32 (state, 16), 0x43636E4Bu); // 'CcnK'
+    EXPECT_EQ (readBigEndian32 (state, 20), block.size() + 152);
+    EXPECT_EQ (readBigEndian32 (state, 24), 0x46424368u); // 'FBCh'
+    EXPECT_EQ (readBigEndian32 (state, 32), pluginCode);
+    EXPECT_EQ (readBigEndian32 (state, 36), versionCode);
+    EXPECT_EQ (readBigEndian32 (state, 172), block.size());
+    EXPECT_EQ (state, vst3StateEnvelope (block));
+}
+
+TEST (Vst3StateEnvelope, BankFromAVst2ProjectLoadsIntoTheVst3Plugin)
+{
+    // A project saved with the VST 2 plug-in holds the bare processor block; hosts hand the
+    // VST 3 plug-in that block in the same bank layout.
+    auto plugin = createBuiltPlugin (HostedFormat::vst3);
+    ASSERT_NE (plugin, nullptr);
+
+    std::string text (initialStateText);
+    text.replace (text.find (" Pol=\"0\""), 8, " Pol=\"1\"");
+    const auto state = hostState (*plugin);
+    restoreHostState (*plugin, withPluginState (HostedFormat::vst3, state, vst3StateEnvelope (processorStateBlock (text))));
+
+    EXPECT_EQ (findParameter (*plugin, "Polarity")->getValue(), 1.0f);
+    EXPECT_EQ (std::string (xmlTextOf (processorBlockOf (HostedFormat::vst3, hostState (*plugin)))), text);
+}
