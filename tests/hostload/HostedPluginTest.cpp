@@ -163,12 +163,21 @@ TEST_P (HostedPlugin, ElevenProgramsAndSelectingOneLoadsIt)
     for (auto* attribute : { " LPSlope=\"1\"", " HPSlope=\"1\"", " LPOn=\"1\"", " HPOn=\"1\"" })
         EXPECT_NE (text.find (attribute), std::string::npos) << attribute << " in " << text;
 
-    // LV2 hosts hear the changed values from the plug-in. JUCE's VST3 host keeps showing the
-    // values it last set: JUCE's VST3 wrapper reports no parameter changes made by a program
-    // change until the host reloads the component state.
-    if (GetParam() == HostedFormat::lv2)
-        for (int i : { lpSlopeParam, hpSlopeParam, lpOnParam, hpOnParam })
-            EXPECT_EQ (parameter (i).getValue(), 1.0f) << expectedParameters[(size_t) i].name;
+    // The host's view of the parameters follows. JUCE 7.0.5's own VST3 host hands the changes
+    // a plug-in reports only to its edit controller and reads them back on a state reload.
+    auto* view = plugin.get();
+    std::unique_ptr<juce::AudioPluginInstance> reloaded;
+
+    if (GetParam() == HostedFormat::vst3)
+    {
+        reloaded = createBuiltPlugin (GetParam());
+        restoreHostState (*reloaded, hostState (*plugin));
+        settle (*reloaded);
+        view = reloaded.get();
+    }
+
+    for (int i : { lpSlopeParam, hpSlopeParam, lpOnParam, hpOnParam })
+        EXPECT_EQ (findParameter (*view, expectedParameters[(size_t) i].name)->getValue(), 1.0f) << expectedParameters[(size_t) i].name;
 }
 
 TEST_P (HostedPlugin, ParametersSetThroughTheHostReachThePlugin)
@@ -237,16 +246,24 @@ TEST_P (HostedPlugin, ProcessesAStereoBlock)
         for (int i = 0; i < input.getNumSamples(); ++i)
             ASSERT_NEAR (output.getSample (c, i), -input.getSample (c, i), 1.0e-5f) << "channel " << c << ", sample " << i;
 
-    // The host's own bypass control: under LV2 the bundle's "enabled" port, which JUCE's LV2
-    // wrapper copies into the Bypass parameter before every block.
+    // Bypassed by the product's own parameter, then by the host's switch: the input comes back.
+    const auto expectUnchanged = [&] (const char* how)
+    {
+        settle (*plugin);
+        const auto bypassed = process (*plugin, input);
+
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < input.getNumSamples(); ++i)
+                ASSERT_EQ (bypassed.getSample (c, i), input.getSample (c, i)) << how << ", channel " << c << ", sample " << i;
+    };
+
+    parameter (bypassParam).setValueNotifyingHost (1.0f);
+    expectUnchanged ("Bypass parameter");
+    parameter (bypassParam).setValueNotifyingHost (0.0f);
+
     ASSERT_NE (plugin->getBypassParameter(), nullptr);
     plugin->getBypassParameter()->setValueNotifyingHost (1.0f);
-    settle (*plugin);
-    const auto bypassed = process (*plugin, input);
-
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < input.getNumSamples(); ++i)
-            ASSERT_EQ (bypassed.getSample (c, i), input.getSample (c, i)) << "channel " << c << ", sample " << i;
+    expectUnchanged ("host's bypass");
 }
 
 TEST_P (HostedPlugin, AcceptsStereoAndMonoLayoutsOnly)

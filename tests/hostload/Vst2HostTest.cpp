@@ -88,6 +88,22 @@ TEST_F (Vst2Host, PublishesTheProductsIdentity)
     EXPECT_EQ (effect.flags & effFlagsIsSynth, 0);
 }
 
+TEST_F (Vst2Host, AnswersCanDoQueries)
+{
+    const std::pair<const char*, int> answers[] {
+        { "receiveVstEvents", -1 }, { "receiveVstMidiEvent", -1 }, { "receiveVstMidiEvents", -1 },
+        { "sendVstEvents", -1 }, { "sendVstMidiEvent", -1 }, { "sendVstMidiEvents", -1 },
+        { "receiveVstTimeInfo", 1 }, { "conformsToWindowRules", 1 }, { "bypass", 1 },
+        { "openCloseAnyThread", -1 }, { "sendVstTimeInfo", 0 }, { "", 0 },
+    };
+
+    for (auto [query, answer] : answers)
+    {
+        std::string text (query);
+        EXPECT_EQ (plugin->dispatch (effCanDo, 0, 0, text.data()), answer) << '"' << query << '"';
+    }
+}
+
 TEST_F (Vst2Host, VendorQueryForTheFuidAnswersTheVst3ComponentId)
 {
     for (int selector : { fourCC ("stCa"), fourCC ("stCA") })
