@@ -69,6 +69,11 @@ namespace
             if (name == "--list-parameters")               return flag (options.listParameters);
             if (name == "-q" || name == "--quiet")         return flag (options.quiet);
 
+            static const juce::StringArray optionsWithValues { "-p", "--program", "-s", "--set", "--load-state",
+                                                               "--save-state", "--plot", "--bits", "--block-size", "--tail" };
+            if (! optionsWithValues.contains (name))
+                return fail ("unknown option '" + name + "' (see --help)");
+
             const auto value = attachedValue.has_value() ? std::optional<juce::String> (attachedValue)
                                                          : nextValue();
             if (! value.has_value())
@@ -81,9 +86,7 @@ namespace
             if (name == "--plot")                          return readFile (*value, options.plotFile, name, ".png");
             if (name == "--bits")                          return readBits (*value);
             if (name == "--block-size")                    return readBlockSize (*value);
-            if (name == "--tail")                          return readTail (*value);
-
-            return fail ("unknown option '" + name + "' (see --help)");
+            return readTail (*value);
         }
 
         std::optional<juce::String> nextValue()

@@ -9,7 +9,9 @@ namespace
     /** Names differ from what people type mostly in case and blanks ("FILTER-  Automated" has two). */
     juce::String looseForm (const juce::String& name)
     {
-        return juce::StringArray::fromTokens (name.toLowerCase(), " \t", {}).joinIntoString (" ");
+        auto words = juce::StringArray::fromTokens (name.toLowerCase(), " \t", {});
+        words.removeEmptyStrings();
+        return words.joinIntoString (" ");
     }
 } // namespace
 

@@ -83,7 +83,7 @@ namespace
             // Far below the floor the exact depth does not matter; keep the path's numbers sane.
             const auto db = std::max (point.decibels, axes.decibels.getStart() - 100.0);
             const juce::Point<float> p (axes.x (point.frequency), axes.y (db));
-            if (curve.isEmpty())
+            if (&point == &points.front())
                 curve.startNewSubPath (p);
             else
                 curve.lineTo (p);
