@@ -148,21 +148,24 @@ namespace
 
         bool readBlockSize (const juce::String& value)
         {
-            const auto size = parseInteger (value);
-            if (! size.has_value() || *size < 1 || *size > RenderOptions::maximumBlockSize)
-                return fail ("option --block-size must be a whole number from 1 to "
-                             + juce::String (RenderOptions::maximumBlockSize) + ", got '" + value + "'");
-            options.blockSize = (int) *size;
-            return true;
+            return readBounded (parseInteger (value), 1LL, (long long) RenderOptions::maximumBlockSize, options.blockSize,
+                                "option --block-size must be a whole number from 1 to "
+                                    + juce::String (RenderOptions::maximumBlockSize) + ", got '" + value + "'");
         }
 
         bool readTail (const juce::String& value)
         {
-            const auto seconds = parseNumber (value);
-            if (! seconds.has_value() || *seconds < 0.0 || *seconds > RenderOptions::maximumTailSeconds)
-                return fail ("option --tail must be a number of seconds from 0 to "
-                             + juce::String (RenderOptions::maximumTailSeconds) + ", got '" + value + "'");
-            options.tailSeconds = *seconds;
+            return readBounded (parseNumber (value), 0.0, RenderOptions::maximumTailSeconds, options.tailSeconds,
+                                "option --tail must be a number of seconds from 0 to "
+                                    + juce::String (RenderOptions::maximumTailSeconds) + ", got '" + value + "'");
+        }
+
+        template <typename Number, typename Field>
+        bool readBounded (std::optional<Number> parsed, Number lowest, Number highest, Field& field, const juce::String& problem)
+        {
+            if (! parsed.has_value() || *parsed < lowest || *parsed > highest)
+                return fail (problem);
+            field = (Field) *parsed;
             return true;
         }
 
