@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P (
         CommandCase { { "--list-programs" }, 0, " 4  \"DRUMS- Use me on every channel\"" },
         CommandCase { { "--list-programs" }, 0, " 5  \"FILTER-  Automated LPF and HPF\"" },
         CommandCase { { "--program", "6", "--list-parameters" }, 0, "+24.00 dB" },
-        CommandCase { { "--set", "Input gain=+6dB", "--list-parameters" }, 0, "Gain      0.625       +6.00 dB" },
-        CommandCase { { "--set", "hpon=on", "--set", "HP=0.5", "--list-parameters" }, 0, "HP        0.5         632.5 Hz" },
+        CommandCase { { "--set", "Input gain=+6dB", "--list-parameters" }, 0, "Gain      0.625           +6.00 dB" },
+        CommandCase { { "--set", "hpon=on", "--set", "HP=0.5", "--list-parameters" }, 0, "HP        0.5             632.5 Hz" },
 
         // The command line itself.
         CommandCase { {}, 2, "nothing to do" },
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P (
         CommandCase { { "--load-state", "garbage.state", "in.wav", "out.wav" }, 1, "is malformed: not a 9R-270 state" },
         CommandCase { { "--load-state", "truncated.state", "in.wav", "out.wav" }, 1, "is malformed" },
         CommandCase { { "--load-state", "wrong-tag.state", "in.wav", "out.wav" }, 1, "settings element is <OTHERPLUGINSETTINGS>" },
-        CommandCase { { "--load-state", "bad-value.state", "in.wav", "out.wav" }, 1, "setting Gain=\"abc\" is not a value from 0 to 1" },
+        CommandCase { { "--load-state", "bad-value.state", "in.wav", "out.wav" }, 1, "setting Gain=\"abc\" is not a number" },
         CommandCase { { "--load-state", "in.wav", "--list-parameters" }, 1, "is malformed" }));
 
 } // namespace Quorvik9R::render::testing

@@ -126,7 +126,7 @@ juce::Image drawResponsePlot (const std::vector<ResponsePoint>& points, const ju
     g.drawText (title, juce::Rectangle<float> (axes.area.getX(), 12.0f, axes.area.getWidth(), 24.0f),
                 juce::Justification::centredLeft);
     g.setFont (juce::Font (13.0f));
-    g.drawText ("dB", juce::Rectangle<float> (8.0f, axes.area.getY() - 24.0f, 50.0f, 16.0f), juce::Justification::centredRight);
+    g.drawText ("dB", juce::Rectangle<float> (8.0f, axes.area.getY() - 30.0f, 50.0f, 16.0f), juce::Justification::centredRight);
     g.drawText ("Hz  |  magnitude, Analog off, " + juce::String (sampleRate / 1000.0, 1) + " kHz",
                 juce::Rectangle<float> (axes.area.getX(), (float) height - 26.0f, axes.area.getWidth(), 16.0f),
                 juce::Justification::centredRight);

@@ -26,10 +26,11 @@ juce::Result checkStateBlock (const juce::MemoryBlock& block, Q9r270AudioProcess
         if (! xml->hasAttribute (key))
             continue;
 
+        // The plug-in itself saves values a hair outside 0..1 (a -24 dB gain reads back as about
+        // -7e-08), and the processor clamps on restore; only text that is no number is damage.
         const auto text = xml->getStringAttribute (key);
-        const auto value = parseNumber (text);
-        if (! value.has_value() || *value < 0.0 || *value > 1.0)
-            return juce::Result::fail ("setting " + key + "=\"" + text + "\" is not a value from 0 to 1");
+        if (! parseNumber (text).has_value())
+            return juce::Result::fail ("setting " + key + "=\"" + text + "\" is not a number");
     }
     return juce::Result::ok();
 }

@@ -6,7 +6,7 @@ namespace Quorvik9R::render
 {
 
 /** Reads a saved state file and restores it into the processor. The block is checked first
-    (envelope, element name, every known setting a number from 0 to 1), so that a damaged or
+    (envelope, element name, every known setting a number), so that a damaged or
     foreign file is reported instead of silently rendering with other settings. */
 juce::Result loadStateFile (const juce::File& file, Q9r270AudioProcessor& processor);
 
