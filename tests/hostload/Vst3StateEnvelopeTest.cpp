@@ -55,3 +55,33 @@ TEST (Vst3StateEnvelope, BankFromAVst2ProjectLoadsIntoTheVst3Plugin)
     EXPECT_EQ (findParameter (*plugin, "Polarity")->getValue(), 1.0f);
     EXPECT_EQ (std::string (xmlTextOf (processorBlockOf (HostedFormat::vst3, hostState (*plugin)))), text);
 }
+
+TEST (Vst3StateEnvelope, BankFieldsPointingOutsideTheStateChangeNothing)
+{
+    // JUCE's wrapper alone would follow these fields out of the block and crash the host.
+    auto plugin = createBuiltPlugin (HostedFormat::vst3);
+    ASSERT_NE (plugin, nullptr);
+    findParameter (*plugin, "Polarity")->setValueNotifyingHost (1.0f);
+
+    juce::AudioBuffer<float> silence (2, 512);
+    silence.clear();
+    juce::MidiBuffer midi;
+    plugin->processBlock (silence, midi);
+
+    const auto state = hostState (*plugin);
+    const auto before = pluginStateInside (HostedFormat::vst3, state);
+
+    Bytes wildHeader { 'V', 's', 't', 'W', 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0 };
+    Bytes shortBank (before.begin(), before.begin() + 100);
+    Bytes wildChunkList (64, 0);
+    std::copy_n ("VST3", 4, wildChunkList.begin());
+    wildChunkList[43] = 0x40; // chunk list 1 GB into a 64-byte block
+
+    for (auto& bad : { wildHeader, shortBank, wildChunkList })
+    {
+        restoreHostState (*plugin, withPluginState (HostedFormat::vst3, state, bad));
+        plugin->processBlock (silence, midi);
+        EXPECT_EQ (findParameter (*plugin, "Polarity")->getValue(), 1.0f) << bad.size() << " bytes";
+        EXPECT_EQ (pluginStateInside (HostedFormat::vst3, hostState (*plugin)), before) << bad.size() << " bytes";
+    }
+}

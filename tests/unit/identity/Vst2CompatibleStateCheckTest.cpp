@@ -1,0 +1,95 @@
+#include "identity/Vst2CompatibleStateCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace Quorvik9R;
+
+namespace
+{
+using Bytes = std::vector<char>;
+
+void putBigEndian32 (Bytes& b, size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + (size_t) i] = (char) (v >> (24 - 8 * i));
+}
+
+void putLittleEndian (Bytes& b, size_t at, std::uint64_t v, int numBytes)
+{
+    for (int i = 0; i < numBytes; ++i)
+        b[at + (size_t) i] = (char) (v >> (8 * i));
+}
+
+Bytes tagged (const char* tag, size_t size)
+{
+    Bytes b (size, 0);
+    std::copy (tag, tag + std::min<size_t> (4, size), b.begin());
+    return b;
+}
+
+/** 'VstW', the given header size, version 1, a bank, then chunk bytes. */
+Bytes vstw (std::uint32_t headerSize, size_t totalSize)
+{
+    auto b = tagged ("VstW", totalSize);
+    putBigEndian32 (b, 4, headerSize);
+    putBigEndian32 (b, 8, 1);
+    return b;
+}
+
+/** A "VST3" preset image: chunk list at 48 with one 'Comp' entry for the given slice. */
+Bytes presetImage (const Bytes& comp, std::uint64_t offset, std::uint64_t length, std::uint64_t listOffset = 48)
+{
+    auto b = tagged ("VST3", 48 + 8 + 20);
+    putLittleEndian (b, 40, listOffset, 4);
+    std::copy_n ("List", 4, b.begin() + 48);
+    putLittleEndian (b, 52, 1, 4);
+    std::copy_n ("Comp", 4, b.begin() + 56);
+    putLittleEndian (b, 60, offset, 8);
+    putLittleEndian (b, 68, length, 8);
+    b.insert (b.end(), comp.begin(), comp.end());
+    return b;
+}
+} // namespace
+
+TEST (Vst2CompatibleStateCheck, AcceptsWhatItCanReadAndRefusesFieldsPointingOutside)
+{
+    const auto goodVstw = vstw (8, 176 + 228);
+    const auto imageStart = 48 + 8 + 20;
+
+    const struct
+    {
+        const char* what;
+        Bytes state;
+        bool accepted;
+    } cases[] {
+        { "envelope with a processor block", goodVstw, true },
+        { "envelope with an empty chunk", vstw (8, 176), true },
+        { "longer VstW header", vstw (40, 208), true },
+        { "processor block on its own", tagged ("VC2!", 228), true },
+        { "empty state", {}, true },
+        { "three bytes", tagged ("Vst", 3), true },
+        { "VstW cut inside its header", vstw (8, 11), false },
+        { "bank cut before its chunk", vstw (8, 175), false },
+        { "header size past the end", vstw (65536, 400), false },
+        { "header size near 4 GB", vstw (0xFFFFFFF0u, 400), false },
+        { "bare bank", tagged ("CcnK", 160), true },
+        { "bare bank cut short", tagged ("CcnK", 159), false },
+        { "preset image too short to read", tagged ("VST3", 47), true },
+        { "preset image around a good envelope", presetImage (goodVstw, imageStart, goodVstw.size()), true },
+        { "preset image with the chunk list outside", presetImage (goodVstw, imageStart, goodVstw.size(), 0x7FFFFFF0), false },
+        { "preset image with the chunk list past 2 GB", presetImage (goodVstw, imageStart, goodVstw.size(), 0x80000010), false },
+        { "preset image with the chunk past the end", presetImage (goodVstw, imageStart, goodVstw.size() + 1), false },
+        { "preset image with a chunk offset wrapping around", presetImage (goodVstw, ~std::uint64_t (99), 100), false },
+        { "preset image around a damaged envelope", presetImage (vstw (65536, 200), imageStart, 200), false },
+    };
+
+    for (auto& c : cases)
+        EXPECT_EQ (vst2CompatibleStateIsInBounds (c.state.data(), c.state.size()), c.accepted) << c.what;
+
+    EXPECT_TRUE (vst2CompatibleStateIsInBounds (nullptr, 0));
+    EXPECT_FALSE (vst2CompatibleStateIsInBounds (nullptr, 16));
+}
