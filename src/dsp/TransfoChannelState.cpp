@@ -4,7 +4,9 @@
 #include "dsp/DecibelGain.h"
 #include "dsp/FastTanh.h"
 #include "dsp/NyquistLimit.h"
+#include "dsp/VectorMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quorvik9R
@@ -81,24 +83,59 @@ void TransfoChannelState::processHighPassAndBells (float* samples, int numSample
 
 void TransfoChannelState::processFluxStage (float* samples, int numSamples, double fluxScale) noexcept
 {
+    // Only the integrator is a recursion. The curve and the differentiator depend on nothing but
+    // the integrator's outputs, so they run over a whole stretch at once, two lanes at a time.
     const double k = fluxScale;
     const double integratorFeedback = 1.0 - integratorLeak;
     const double differentiatorFeedback = 1.0 - differentiatorLeak;
     double integrated = fluxState, shaped = outState;
 
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const double a = integratorFeedback * integrated + (double) samples[i];
-        const double b = 1.5 * a - 0.5 * std::tanh (k * a) / k;
-        const double y = b - differentiatorFeedback * shaped;
+    constexpr int stretch = 64;
+    alignas (16) double curve[stretch];
 
-        samples[i] = (float) y;
-        integrated = a;
-        shaped = b;
+    for (int start = 0; start < numSamples; start += stretch)
+    {
+        const int length = std::min (stretch, numSamples - start);
+        float* const block = samples + start;
+
+        for (int i = 0; i < length; ++i)
+        {
+            integrated = integratorFeedback * integrated + (double) block[i];
+            curve[i] = integrated;
+        }
+
+        fluxCurve (curve, length, k);
+
+        for (int i = 0; i < length; ++i)
+        {
+            block[i] = (float) (curve[i] - differentiatorFeedback * shaped);
+            shaped = curve[i];
+        }
     }
 
     fluxState = integrated;
     outState = shaped;
+}
+
+void TransfoChannelState::fluxCurve (double* values, int numValues, double k) noexcept
+{
+    namespace vm = vectorMath;
+
+    const __m128d scale = _mm_set1_pd (k);
+    int i = 0;
+
+    // b = 1.5 a - 0.5 tanh (k a) / k, in this order of operations.
+    const auto curvePair = [&] (__m128d a)
+    {
+        const __m128d bent = _mm_div_pd (_mm_mul_pd (_mm_set1_pd (0.5), vm::tanh (_mm_mul_pd (scale, a))), scale);
+        return _mm_sub_pd (_mm_mul_pd (_mm_set1_pd (1.5), a), bent);
+    };
+
+    for (; i + 2 <= numValues; i += 2)
+        _mm_store_pd (values + i, curvePair (_mm_load_pd (values + i)));
+
+    if (i < numValues)
+        _mm_store_sd (values + i, curvePair (_mm_load_sd (values + i)));
 }
 
 } // namespace Quorvik9R

@@ -28,6 +28,10 @@ struct TransfoChannelState
         for small a, slope 1.5 for large), then the matching leaky differentiator, in double. */
     void processFluxStage (float* samples, int numSamples, double fluxScale) noexcept;
 
+    /** The flux curve b = 1.5 a - 0.5 tanh (k a) / k in place over integrator outputs a (aligned
+        to 16 bytes), two at a time, tanh within a few double ulps of the library's. */
+    static void fluxCurve (double* values, int numValues, double k) noexcept;
+
     MorphingHighPass highPass;  ///< 42 Hz (quiet) to 18 Hz (loud), driven by the envelope
     double envelope = 0.0;      ///< envelope follower output
     double envelopeA;           ///< weight of the new rectified sample (5 ms time constant)
