@@ -31,7 +31,13 @@ t_fstPtrInt dispatchWithDecimalVersion (AEffect* effect, int opcode, int index, 
 }
 } // namespace
 
-extern "C" __attribute__ ((visibility ("default"))) AEffect* VSTPluginMain (audioMasterCallback hostCallback)
+#if defined(_WIN32)
+ #define Q9R_VST2_EXPORT __declspec (dllexport)
+#else
+ #define Q9R_VST2_EXPORT __attribute__ ((visibility ("default")))
+#endif
+
+extern "C" Q9R_VST2_EXPORT AEffect* VSTPluginMain (audioMasterCallback hostCallback)
 {
     auto* effect = juceVst2PluginMain (hostCallback);
 

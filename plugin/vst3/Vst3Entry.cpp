@@ -72,17 +72,17 @@ class GuardedComponent final : public CountedFront<Vst::IComponent>
 public:
     explicit GuardedComponent (Vst::IComponent* juceComponentToUse) : juceComponent (juceComponentToUse) {}
 
-    tresult PLUGIN_API queryInterface (const TUID iid, void** obj) override
+    tresult PLUGIN_API queryInterface (const TUID interfaceId, void** obj) override
     {
-        if (FUnknownPrivate::iidEqual (iid, FUnknown::iid) || FUnknownPrivate::iidEqual (iid, IPluginBase::iid)
-            || FUnknownPrivate::iidEqual (iid, Vst::IComponent::iid))
+        if (FUnknownPrivate::iidEqual (interfaceId, FUnknown::iid) || FUnknownPrivate::iidEqual (interfaceId, IPluginBase::iid)
+            || FUnknownPrivate::iidEqual (interfaceId, Vst::IComponent::iid))
         {
             addRef();
             *obj = static_cast<Vst::IComponent*> (this);
             return kResultOk;
         }
 
-        return juceComponent->queryInterface (iid, obj);
+        return juceComponent->queryInterface (interfaceId, obj);
     }
 
     tresult PLUGIN_API setState (IBStream* state) override
@@ -135,10 +135,10 @@ class GuardedFactory final : public CountedFront<IPluginFactory3>
 public:
     explicit GuardedFactory (IPluginFactory3* juceFactoryToUse) : juceFactory (juceFactoryToUse) {}
 
-    tresult PLUGIN_API queryInterface (const TUID iid, void** obj) override
+    tresult PLUGIN_API queryInterface (const TUID interfaceId, void** obj) override
     {
-        if (FUnknownPrivate::iidEqual (iid, FUnknown::iid) || FUnknownPrivate::iidEqual (iid, IPluginFactory::iid)
-            || FUnknownPrivate::iidEqual (iid, IPluginFactory2::iid) || FUnknownPrivate::iidEqual (iid, IPluginFactory3::iid))
+        if (FUnknownPrivate::iidEqual (interfaceId, FUnknown::iid) || FUnknownPrivate::iidEqual (interfaceId, IPluginFactory::iid)
+            || FUnknownPrivate::iidEqual (interfaceId, IPluginFactory2::iid) || FUnknownPrivate::iidEqual (interfaceId, IPluginFactory3::iid))
         {
             addRef();
             *obj = static_cast<IPluginFactory3*> (this);
@@ -149,7 +149,7 @@ public:
         return kNoInterface;
     }
 
-    tresult PLUGIN_API createInstance (FIDString cid, FIDString iid, void** obj) override
+    tresult PLUGIN_API createInstance (FIDString cid, FIDString interfaceId, void** obj) override
     {
         FUnknown* created = nullptr;
         const auto result = juceFactory->createInstance (cid, FUnknown::iid, (void**) &created);
@@ -161,14 +161,14 @@ public:
 
         if (created->queryInterface (Vst::IComponent::iid, (void**) &component) != kResultOk || component == nullptr)
         {
-            const auto answer = created->queryInterface (iid, obj);
+            const auto answer = created->queryInterface (interfaceId, obj);
             created->release();
             return answer;
         }
 
         created->release();
         auto* guarded = new GuardedComponent (component);
-        const auto answer = guarded->queryInterface (iid, obj);
+        const auto answer = guarded->queryInterface (interfaceId, obj);
         guarded->release();
         return answer;
     }
@@ -201,7 +201,7 @@ IPluginFactory3* createGuardedFactory()
 } // namespace
 
 // One factory for the module's lifetime, created on the first call; each call adds a reference.
-extern "C" __attribute__ ((visibility ("default"))) Steinberg::IPluginFactory* PLUGIN_API GetPluginFactory()
+extern "C" SMTG_EXPORT_SYMBOL Steinberg::IPluginFactory* PLUGIN_API GetPluginFactory()
 {
     static auto* factory = createGuardedFactory();
 
