@@ -62,18 +62,25 @@ foreach(target IN LISTS q9r_plugin_targets)
     endif()
 endforeach()
 
-# --- VST2 exports ------------------------------------------------------------------------------------
-# The module's entry point is ours (plugin/Vst2Entry.cpp), exported by name through a .def file; the
-# ELF version script that does this on Linux means nothing to the PE linker. JUCE's own entry point,
-# compiled under another name, still carries its dllexport directive: dropping the objects' export
-# directives before the link leaves the .def file as the only source of exports.
-if(TARGET Q9R270_VST)
-    get_target_property(q9r_vst2_link_options Q9R270_VST LINK_OPTIONS)
-    list(FILTER q9r_vst2_link_options EXCLUDE REGEX "--version-script")
-    set_target_properties(Q9R270_VST PROPERTIES LINK_OPTIONS "${q9r_vst2_link_options}")
-    target_sources(Q9R270_VST PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/windows/Vst2Exports.def)
-    add_custom_command(TARGET Q9R270_VST PRE_LINK
-        COMMAND ${CMAKE_COMMAND} -DOBJCOPY=${CMAKE_OBJCOPY} "-DOBJECTS=$<JOIN:$<TARGET_OBJECTS:Q9R270_VST>,|>"
+# --- exports -----------------------------------------------------------------------------------------
+# Each format's entry point is ours (plugin/Vst2Entry.cpp, plugin/vst3/Vst3Entry.cpp), exported by
+# name through a .def file; the ELF version scripts that do this on Linux mean nothing to the PE
+# linker. JUCE's own entry points, compiled under other names, still carry dllexport directives:
+# dropping the objects' export directives before the link leaves the .def file as the only source
+# of exports.
+foreach(format VST VST3)
+    set(target Q9R270_${format})
+    if(NOT TARGET ${target})
+        continue()
+    endif()
+    get_target_property(link_options ${target} LINK_OPTIONS)
+    if(link_options)
+        list(FILTER link_options EXCLUDE REGEX "--version-script")
+        set_target_properties(${target} PROPERTIES LINK_OPTIONS "${link_options}")
+    endif()
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/windows/${format}Exports.def)
+    add_custom_command(TARGET ${target} PRE_LINK
+        COMMAND ${CMAKE_COMMAND} -DOBJCOPY=${CMAKE_OBJCOPY} "-DOBJECTS=$<JOIN:$<TARGET_OBJECTS:${target}>,|>"
                 -P ${CMAKE_CURRENT_LIST_DIR}/WindowsDropExportDirectives.cmake
         VERBATIM)
-endif()
+endforeach()
