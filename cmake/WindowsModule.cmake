@@ -63,20 +63,14 @@ foreach(target IN LISTS q9r_plugin_targets)
 endforeach()
 
 # --- exports -----------------------------------------------------------------------------------------
-# Each format's entry point is ours (plugin/Vst2Entry.cpp, plugin/vst3/Vst3Entry.cpp), exported by
-# name through a .def file; the ELF version scripts that do this on Linux mean nothing to the PE
-# linker. JUCE's own entry points, compiled under other names, still carry dllexport directives:
-# dropping the objects' export directives before the link leaves the .def file as the only source
-# of exports.
+# Each format's entry point is ours (plugin/vst2/Vst2Entry.cpp, plugin/vst3/Vst3Entry.cpp), exported
+# by name through a .def file, as the ELF version scripts do on Linux. JUCE's own entry points,
+# compiled under other names, still carry dllexport directives: dropping the objects' export
+# directives before the link leaves the .def file as the only source of exports.
 foreach(format VST VST3)
     set(target Q9R270_${format})
     if(NOT TARGET ${target})
         continue()
-    endif()
-    get_target_property(link_options ${target} LINK_OPTIONS)
-    if(link_options)
-        list(FILTER link_options EXCLUDE REGEX "--version-script")
-        set_target_properties(${target} PROPERTIES LINK_OPTIONS "${link_options}")
     endif()
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/windows/${format}Exports.def)
     add_custom_command(TARGET ${target} PRE_LINK
