@@ -47,8 +47,38 @@ ParameterSet LiveParameters::snapshot() const noexcept
     return s;
 }
 
+LiveParameters::ScopedBulkUpdate::ScopedBulkUpdate (LiveParameters& owner) noexcept : parameters (owner)
+{
+    ++parameters.bulkWriters;
+}
+
+LiveParameters::ScopedBulkUpdate::~ScopedBulkUpdate() noexcept
+{
+    ++parameters.bulkUpdatesDone;
+    --parameters.bulkWriters;
+}
+
+bool LiveParameters::readConsistent (ParameterSet& destination) const noexcept
+{
+    // A sequence check with every access sequentially consistent: a copy is whole when no bulk
+    // writer was active before or after it and none finished in between.
+    for (int attempt = 0; attempt < 4; ++attempt)
+    {
+        const bool quietBefore = bulkWriters.load() == 0;
+        const auto doneBefore = bulkUpdatesDone.load();
+        destination = snapshot();
+        const auto doneAfter = bulkUpdatesDone.load();
+
+        if (quietBefore && doneBefore == doneAfter && bulkWriters.load() == 0)
+            return true;
+    }
+
+    return false;
+}
+
 void LiveParameters::assign (const ParameterSet& s) noexcept
 {
+    const ScopedBulkUpdate bulkUpdate (*this);
     inputGain = s.inputGain;
     outputGain = s.outputGain;
     link = s.link;

@@ -2,6 +2,8 @@
 
 #include "processor/ParameterSet.h"
 
+#include <juce_core/juce_core.h>
+
 #include <atomic>
 #include <cstdint>
 
@@ -12,8 +14,10 @@ namespace Quorvik9R
 
     Hosts automate from their own threads, the editor and program changes write from the message
     thread, and the audio thread reads; every field is therefore published whole without a lock.
-    The audio thread works from one snapshot() per block, so a block never mixes two settings of
-    the same field. Any thread may call any member.
+    Changes of many fields at once (a program, a restored project) are marked as bulk updates, and
+    the audio thread takes its per-block copy through readConsistent(), so a block never runs with
+    half of a program: a new input gain with the old output level could be 24 dB too loud.
+    Any thread may call any member.
 */
 class LiveParameters
 {
@@ -21,10 +25,28 @@ public:
     LiveParameters() noexcept                    { assign (ParameterSet {}); }
     explicit LiveParameters (const ParameterSet& values) noexcept { assign (values); }
 
-    /** A copy of every field, each read atomically. */
+    /** A copy of every field, each read atomically (the editor's periodic view). */
     ParameterSet snapshot() const noexcept;
 
-    /** Overwrites every field, driveScale included (loading a program). */
+    /** Copies every field into destination and returns true when no bulk update overlapped the
+        copy; otherwise returns false after a few attempts, and destination may be mixed. Never
+        waits for a writer (audio thread). */
+    bool readConsistent (ParameterSet& destination) const noexcept;
+
+    /** Marks a change of several fields; readConsistent() does not accept a copy that overlaps
+        one. Writers never wait either; any number may overlap. */
+    class ScopedBulkUpdate
+    {
+    public:
+        explicit ScopedBulkUpdate (LiveParameters& owner) noexcept;
+        ~ScopedBulkUpdate() noexcept;
+
+    private:
+        LiveParameters& parameters;
+        JUCE_DECLARE_NON_COPYABLE (ScopedBulkUpdate)
+    };
+
+    /** Overwrites every field as one bulk update, driveScale included (loading a program). */
     void assign (const ParameterSet& values) noexcept;
 
     /** The host value (0 .. 1) of the field behind a parameter index; 0 for unknown indices. */
@@ -55,6 +77,11 @@ public:
     std::atomic<bool> hpOn, bypass;
     std::atomic<double> driveScale;
 
+private:
+    std::atomic<int> bulkWriters { 0 };
+    std::atomic<std::uint32_t> bulkUpdatesDone { 0 };
+
+public:
     static_assert (std::atomic<double>::is_always_lock_free && std::atomic<std::int32_t>::is_always_lock_free,
                    "the audio thread must never wait for a parameter");
 };

@@ -56,6 +56,7 @@ void Q9r270AudioProcessor::prepareToPlay (double sampleRate, int estimatedSample
 
     applyAllParameters();
 
+    params.readConsistent (lastBlockSettings);
     meterLevel = 0.0f;
     meterCoefficient = meterBallistics::coefficientFor (estimatedSamplesPerBlock, sampleRate);
     preparedChannels = numChannels;
@@ -84,7 +85,12 @@ void Q9r270AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 {
     juce::ScopedNoDenormals noDenormals;
 
-    const auto settings = params.snapshot();
+    // While a program or project is being loaded, this block keeps the previous block's settings.
+    ParameterSet settings;
+    if (! params.readConsistent (settings))
+        settings = lastBlockSettings;
+    lastBlockSettings = settings;
+
     const int numSamples = buffer.getNumSamples();
     const int numInputs = juce::jmin (getTotalNumInputChannels(), buffer.getNumChannels());
     const int numOutputs = juce::jmin (getTotalNumOutputChannels(), buffer.getNumChannels());
@@ -345,6 +351,26 @@ void Q9r270AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     stateEnvelope::write (destData, settingsText::write (getHostValues()));
 }
 
+void Q9r270AudioProcessor::applyRestoredValues (const settingsText::RestoredValues& restored)
+{
+    const LiveParameters::ScopedBulkUpdate bulkUpdate (params);
+
+    for (int i = 0; i < totalNumParams; ++i)
+    {
+        if (const auto& saved = restored[(size_t) i])
+        {
+            const float value = juce::jlimit (0.0f, 1.0f, *saved);
+            setParameter (i, value);
+
+            // A gain reads back from exactly the saved value, also when that value lies a rounding
+            // error outside the range (-24 dB reads back as about -6.7e-8), so the project saves
+            // again byte for byte as it was loaded.
+            if (std::abs (*saved - value) <= 1.0e-6f)
+                params.matchGainToHostValue (i, *saved);
+        }
+    }
+}
+
 void Q9r270AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const auto text = stateEnvelope::read (data, sizeInBytes);
@@ -358,22 +384,7 @@ void Q9r270AudioProcessor::setStateInformation (const void* data, int sizeInByte
         return;
 
     const auto before = getHostValues();
-
-    for (int i = 0; i < totalNumParams; ++i)
-    {
-        if (const auto& saved = (*restored)[(size_t) i])
-        {
-            const float value = juce::jlimit (0.0f, 1.0f, *saved);
-            setParameter (i, value);
-
-            // A gain reads back from exactly the saved value, also when that value lies a rounding
-            // error outside the range (-24 dB reads back as about -6.7e-8), so the project saves
-            // again byte for byte as it was loaded.
-            if (std::abs (*saved - value) <= 1.0e-6f)
-                params.matchGainToHostValue (i, *saved);
-        }
-    }
-
+    applyRestoredValues (*restored);
     notifyHostOfChanges (before);
 }
 

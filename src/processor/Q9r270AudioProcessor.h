@@ -7,6 +7,7 @@
 #include "processor/LiveParameters.h"
 #include "processor/NoiseSource.h"
 #include "processor/Parameters.h"
+#include "processor/SettingsText.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -121,6 +122,9 @@ private:
     void applyLowpass();
     void applyHighpass();
 
+    /** Sets every restored value (limited to 0 .. 1) as one bulk update. */
+    void applyRestoredValues (const settingsText::RestoredValues& restored);
+
     HostValues getHostValues();
     /** Tells the host about every parameter whose host value differs from before (no gestures). */
     void notifyHostOfChanges (const HostValues& before);
@@ -138,6 +142,7 @@ private:
 
     float meterCoefficient = 0.1f;
 
+    ParameterSet lastBlockSettings;             // audio thread: used while a program is being loaded
     NoiseSource noise;
     std::vector<float*> channelPointers;        // sized by prepareToPlay, filled per block
     std::atomic<int> preparedChannels { -1 };   // -1 while the modules have no channel states

@@ -132,6 +132,30 @@ TEST (BlockProcessing, GainsAndFiltersGiveTheirDocumentedResponse)
     }
 }
 
+TEST (BlockProcessing, ABlockNeverRunsWithHalfALoadedProgram)
+{
+    Q9r270AudioProcessor processor;
+    makeNeutral (processor);
+    processor.prepareToPlay (rate, blockSize);
+    const auto input = makeSine (2, blockSize, 937.5, rate, 0.01f);
+
+    auto blockGain = [&]
+    {
+        auto buffer = input;
+        process (processor, buffer);
+        return buffer.getRMSLevel (0, 0, blockSize) / input.getRMSLevel (0, 0, blockSize);
+    };
+
+    {
+        // A program half loaded: +24 dB in, output level not yet lowered.
+        const LiveParameters::ScopedBulkUpdate loading (processor.params);
+        processor.setParameter (gainParam, 1.0f);
+        EXPECT_NEAR (blockGain(), 1.0, 1.0e-4);
+    }
+
+    EXPECT_NEAR (blockGain(), 15.848932, 1.0e-3);
+}
+
 TEST (BlockProcessing, AnalogAddsNoiseAndHumToSilence)
 {
     Q9r270AudioProcessor processor;
