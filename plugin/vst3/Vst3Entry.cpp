@@ -5,10 +5,12 @@
     damaged project could make it read far outside the state and crash the host. The factory
     hands out JUCE's component behind a thin front that checks those fields first
     (vst2CompatibleStateIsInBounds) and refuses such a state, leaving the plug-in as it was.
-    Everything else goes to JUCE's objects unchanged. JUCE's own factory function is compiled under
+    The front also saves exactly the processor's block inside the VST 2 bank, without the private
+    data JUCE's wrapper appends (removeJuceTrailer). Everything else goes to JUCE's objects unchanged. JUCE's own factory function is compiled under
     another name (see plugin/CMakeLists.txt).
 */
 #include "identity/Vst2CompatibleStateCheck.h"
+#include "identity/Vst3StateTrailer.h"
 
 // The renaming of JUCE's factory function applies to this whole target; this file defines the real one.
 #undef GetPluginFactory
@@ -66,7 +68,8 @@ std::vector<char> readWholeStream (IBStream& stream)
     return bytes;
 }
 
-/** JUCE's component with its state reading guarded; every other call passes straight through. */
+/** JUCE's component with its state reading guarded and its saved state trimmed to the documented
+    bank; every other call passes straight through. */
 class GuardedComponent final : public CountedFront<Vst::IComponent>
 {
 public:
@@ -121,7 +124,24 @@ public:
     }
 
     tresult PLUGIN_API setActive (TBool state) override { return juceComponent->setActive (state); }
-    tresult PLUGIN_API getState (IBStream* state) override { return juceComponent->getState (state); }
+    tresult PLUGIN_API getState (IBStream* state) override
+    {
+        if (state == nullptr)
+            return kInvalidArgument;
+
+        MemoryStream written;
+        const auto result = juceComponent->getState (&written);
+
+        if (result != kResultOk)
+            return result;
+
+        std::vector<char> bytes (written.getData(), written.getData() + written.getSize());
+        Quorvik9R::removeJuceTrailer (bytes);
+
+        int32 bytesWritten = 0;
+        const auto status = state->write (bytes.data(), (int32) bytes.size(), &bytesWritten);
+        return status == kResultOk && bytesWritten != (int32) bytes.size() ? kResultFalse : status;
+    }
 
 private:
     ~GuardedComponent() override { juceComponent->release(); }

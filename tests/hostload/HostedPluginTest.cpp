@@ -120,13 +120,8 @@ TEST_P (HostedPlugin, SeventeenParametersWithTheirNamesAndDefaults)
 TEST_P (HostedPlugin, FreshInstanceSavesTheDocumentedState)
 {
     const auto documented = processorStateBlock (initialStateText);
-    auto saved = pluginStateInside (GetParam(), hostState (*plugin));
-
-    // JUCE 7's VST3 wrapper appends its own private-data trailer to the processor's block.
-    if (GetParam() == HostedFormat::vst3)
-        EXPECT_EQ (saved, vst3StateEnvelope (withJuceVst3Trailer (documented)));
-    else
-        EXPECT_EQ (saved, documented);
+    const auto saved = pluginStateInside (GetParam(), hostState (*plugin));
+    EXPECT_EQ (saved, GetParam() == HostedFormat::vst3 ? vst3StateEnvelope (documented) : documented);
 }
 
 TEST_P (HostedPlugin, ElevenProgramsAndSelectingOneLoadsIt)

@@ -16,8 +16,8 @@ void restoreHostState (juce::AudioPluginInstance& plugin, const Bytes& state);
 /** The bytes the plug-in's format wrapper wrote into a host state (empty if not found). */
 Bytes pluginStateInside (HostedFormat format, const Bytes& hostState);
 
-/** The processor's own block inside a host state: under VST3 the chunk inside the bank envelope
-    (JUCE's private-data trailer included), under LV2 the whole plug-in state.
+/** The processor's own block inside a host state: under VST3 the chunk inside the bank envelope,
+    under LV2 the whole plug-in state.
 */
 Bytes processorBlockOf (HostedFormat format, const Bytes& hostState);
 

@@ -17,6 +17,12 @@ void appendLittleEndian32 (Bytes& bytes, std::uint32_t value)
         bytes.push_back ((char) ((value >> shift) & 0xff));
 }
 
+void appendLittleEndian64 (Bytes& bytes, std::uint64_t value)
+{
+    for (int shift = 0; shift <= 56; shift += 8)
+        bytes.push_back ((char) ((value >> shift) & 0xff));
+}
+
 void appendCode (Bytes& bytes, const char (&code)[5])
 {
     bytes.insert (bytes.end(), code, code + 4);
@@ -60,6 +66,25 @@ Bytes vst3StateEnvelope (const Bytes& processorBlock)
     appendBigEndian32 (envelope, (std::uint32_t) processorBlock.size());
     envelope.insert (envelope.end(), processorBlock.begin(), processorBlock.end());
     return envelope;
+}
+
+Bytes vst3PresetImage (const Bytes& componentState)
+{
+    constexpr std::string_view componentClassDigits = "5653545A72346B39722D323730000000";
+    constexpr std::uint64_t headerSize = 48;
+
+    Bytes image;
+    appendCode (image, "VST3");
+    appendLittleEndian32 (image, 1);
+    image.insert (image.end(), componentClassDigits.begin(), componentClassDigits.end());
+    appendLittleEndian64 (image, headerSize + componentState.size());
+    image.insert (image.end(), componentState.begin(), componentState.end());
+    appendCode (image, "List");
+    appendLittleEndian32 (image, 1);
+    appendCode (image, "Comp");
+    appendLittleEndian64 (image, headerSize);
+    appendLittleEndian64 (image, componentState.size());
+    return image;
 }
 
 std::uint32_t readBigEndian32 (const Bytes& bytes, size_t offset)

@@ -11,6 +11,7 @@ TEST (Vst3StateEnvelope, HeaderFieldsWrapTheProcessorBlock)
     ASSERT_NE (plugin, nullptr);
     findParameter (*plugin, "Input gain")->setValueNotifyingHost (0.75f);
     findParameter (*plugin, "Hi frequency")->setValueNotifyingHost (0.74f);
+    findParameter (*plugin, "Bypass")->setValueNotifyingHost (1.0f); // in the block, not the envelope
 
     // The component's state shows new values once a block has been processed.
     juce::AudioBuffer<float> silence (2, 512);
@@ -25,7 +26,8 @@ TEST (Vst3StateEnvelope, HeaderFieldsWrapTheProcessorBlock)
     const std::string text (xmlTextOf (block));
     EXPECT_NE (text.find (" Gain=\"0.75\""), std::string::npos) << text;
     EXPECT_NE (text.find (" HiFreq=\"0.5\""), std::string::npos) << text; // the value read back, not the one set
-    EXPECT_EQ (block, withJuceVst3Trailer (processorStateBlock (text)));
+    EXPECT_NE (text.find (" Bypass=\"1\""), std::string::npos) << text;
+    EXPECT_EQ (block, processorStateBlock (text)); // nothing of JUCE's own after it
 
     EXPECT_EQ (readBigEndian32 (state, 0), 0x56737457u); // 'VstW'
     EXPECT_EQ (readBigEndian32 (state, 4), 8u);
@@ -40,20 +42,36 @@ TEST (Vst3StateEnvelope, HeaderFieldsWrapTheProcessorBlock)
     EXPECT_EQ (state, vst3StateEnvelope (block));
 }
 
-TEST (Vst3StateEnvelope, BankFromAVst2ProjectLoadsIntoTheVst3Plugin)
+TEST (Vst3StateEnvelope, EveryStoredFormOfTheBankLoads)
 {
-    // A project saved with the VST 2 plug-in holds the bare processor block; hosts hand the
-    // VST 3 plug-in that block in the same bank layout.
+    // A project saved with the VST 2 plug-in holds the bare processor block, which hosts hand the
+    // VST 3 plug-in in the bank layout; earlier VST 3 builds saved JUCE's trailer after the block;
+    // some hosts pass a whole preset file.
     auto plugin = createBuiltPlugin (HostedFormat::vst3);
     ASSERT_NE (plugin, nullptr);
 
     std::string text (initialStateText);
     text.replace (text.find (" Pol=\"0\""), 8, " Pol=\"1\"");
+    const auto block = processorStateBlock (text);
     const auto state = hostState (*plugin);
-    restoreHostState (*plugin, withPluginState (HostedFormat::vst3, state, vst3StateEnvelope (processorStateBlock (text))));
 
-    EXPECT_EQ (findParameter (*plugin, "Polarity")->getValue(), 1.0f);
-    EXPECT_EQ (std::string (xmlTextOf (processorBlockOf (HostedFormat::vst3, hostState (*plugin)))), text);
+    const struct
+    {
+        const char* form;
+        Bytes componentState;
+    } forms[] { { "bank around the block", vst3StateEnvelope (block) },
+                { "bank with JUCE's trailer", vst3StateEnvelope (withJuceVst3Trailer (block)) },
+                { "preset file", vst3PresetImage (vst3StateEnvelope (block)) } };
+
+    for (auto& f : forms)
+    {
+        plugin = createBuiltPlugin (HostedFormat::vst3);
+        ASSERT_NE (plugin, nullptr);
+        restoreHostState (*plugin, withPluginState (HostedFormat::vst3, state, f.componentState));
+
+        EXPECT_EQ (findParameter (*plugin, "Polarity")->getValue(), 1.0f) << f.form;
+        EXPECT_EQ (pluginStateInside (HostedFormat::vst3, hostState (*plugin)), vst3StateEnvelope (block)) << f.form;
+    }
 }
 
 TEST (Vst3StateEnvelope, BankFieldsPointingOutsideTheStateChangeNothing)
