@@ -37,6 +37,23 @@ FilterChannelState::FilterChannelState() noexcept
     highpassStage.makeSubtractingNeutral();
 }
 
+void FilterChannelState::reset() noexcept
+{
+    highBoostBell.reset();
+    lowBoostLowpass.reset();
+
+    for (auto& biquad : lowpassBiquads)
+        biquad.reset();
+
+    for (auto& stage : lowpassStages)
+        stage.reset();
+
+    for (auto& biquad : highpassBiquads)
+        biquad.reset();
+
+    highpassStage.reset();
+}
+
 void FilterChannelState::designLowpass (double frequencyHz, int order, double sampleRate) noexcept
 {
     if (order == butterworthSixthOrder)

@@ -43,6 +43,9 @@ struct FilterChannelState
     /** The three biquads (inactive ones pass), then the subtracting first-order stage. */
     void processHighpass (float* samples, int numSamples) noexcept;
 
+    /** Clears every memory and keeps every design (audio thread). */
+    void reset() noexcept;
+
     //==============================================================================
     HighBoostBell highBoostBell;
     SharedOnePoleFilter lowBoostLowpass;

@@ -36,6 +36,12 @@ public:
         no state is left untouched. */
     virtual void processChannel (float* samples, int numSamples, int channel) = 0;
 
+    /** Clears the memories of one channel and keeps its designs, as after prepare() and the
+        owner's settings (audio thread). For a channel whose memories went non-finite, so that the
+        next block starts clean; modules whose state no input can reach keep the default, which
+        does nothing. A channel without state is ignored. */
+    virtual void resetChannel (int /*channel*/) noexcept {}
+
     double getSampleRate() const noexcept       { return sampleRate; }
     int getNumChannels() const noexcept         { return numChannels; }
     int getMaximumBlockSize() const noexcept    { return maximumBlockSize; }

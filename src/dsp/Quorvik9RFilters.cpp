@@ -84,6 +84,12 @@ void Quorvik9RFilters::processChannel (float* samples, int numSamples, int chann
         state->processHighpass (samples, numSamples);
 }
 
+void Quorvik9RFilters::resetChannel (int channel) noexcept
+{
+    if (auto* state = channelStates[channel])
+        state->reset();
+}
+
 void Quorvik9RFilters::setHighBoost (int frequencyIndex, double amount)
 {
     if (channelStates.isEmpty())

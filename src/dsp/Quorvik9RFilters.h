@@ -42,6 +42,9 @@ public:
         left untouched. */
     void processChannel (float* samples, int numSamples, int channel) override;
 
+    /** Clears every filter memory of the channel; its designs stay (audio thread). */
+    void resetChannel (int channel) noexcept override;
+
     //==============================================================================
     /** Bell at 6000, 10000 or 16000 Hz (index 0, 1, 2; others 6000) with Q 0.44 and a gain of
         0 dB (amount 0) to +6.5 dB (amount 1). Held below Nyquist at low sample rates. An amount

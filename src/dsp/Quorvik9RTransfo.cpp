@@ -25,4 +25,10 @@ void Quorvik9RTransfo::processChannel (float* samples, int numSamples, int chann
     state->process (samples, numSamples, fluxScale);
 }
 
+void Quorvik9RTransfo::resetChannel (int channel) noexcept
+{
+    if (auto* state = channelStates[channel])
+        state->reset();
+}
+
 } // namespace Quorvik9R

@@ -24,6 +24,9 @@ public:
     /** Runs the transformer chain over one channel in place (audio thread). */
     void processChannel (float* samples, int numSamples, int channel) override;
 
+    /** Clears the channel's envelope and memories; its designs stay (audio thread). */
+    void resetChannel (int channel) noexcept override;
+
     /** State of a prepared channel, or nullptr (for tests and diagnostics). */
     TransfoChannelState* getChannelState (int channel) const noexcept { return channelStates[channel]; }
 

@@ -47,6 +47,9 @@ public:
     /** Adds the low-pass run, times gain, to the samples (audio thread). */
     void processLowPassAdded (float* samples, int numSamples, float gain) noexcept;
 
+    /** Clears the memory; the coefficients stay (audio thread). */
+    void reset() noexcept { filter.state = 0.0; }
+
 private:
     OnePoleFilter& withLatestCoefficients() noexcept;
 

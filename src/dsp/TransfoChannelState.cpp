@@ -52,6 +52,17 @@ TransfoChannelState::TransfoChannelState (double sampleRate)
                                                                     gainFactorFromDecibels (1.5)));
 }
 
+void TransfoChannelState::reset() noexcept
+{
+    highPass.reset();
+    envelope = 0.0;
+    highShelf.reset();
+    peak15k.reset();
+    peak200.reset();
+    fluxState = 0.0;
+    outState = 0.0;
+}
+
 void TransfoChannelState::process (float* samples, int numSamples, double fluxScale) noexcept
 {
     processHighPassAndBells (samples, numSamples);

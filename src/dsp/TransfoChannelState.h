@@ -32,6 +32,10 @@ struct TransfoChannelState
         to 16 bytes), two at a time, tanh within a few double ulps of the library's. */
     static void fluxCurve (double* values, int numValues, double k) noexcept;
 
+    /** Clears the envelope and every memory; the designs stay (audio thread). A high-pass that
+        was left with coefficients from a non-finite envelope recomputes them on its next sample. */
+    void reset() noexcept;
+
     MorphingHighPass highPass;  ///< 42 Hz (quiet) to 18 Hz (loud), driven by the envelope
     double envelope = 0.0;      ///< envelope follower output
     double envelopeA;           ///< weight of the new rectified sample (5 ms time constant)

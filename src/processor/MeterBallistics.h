@@ -11,6 +11,15 @@ inline float coefficientFor (int samplesPerBlock, double sampleRate) noexcept
     return (float) (blockSeconds / (blockSeconds + 0.25));
 }
 
+/** A channel's level as the meter takes it: a NaN (the channel's audio was not a number and is
+    being cleared) counts as silence, and an infinite level (squares that overflowed) as a huge
+    but finite one, so the smoothed level never sticks at NaN or infinity. */
+inline float boundedLevel (float level) noexcept
+{
+    constexpr float largestLevel = 1.0e30f;
+    return level != level ? 0.0f : (level < largestLevel ? level : largestLevel);
+}
+
 /** The next meter level from the block's level sum, with the drive factor divided out:
     (sum / drive) * k in double plus (1 - k) * level in float, stored as float. */
 inline float nextLevel (float currentLevel, float levelSum, double driveScale, float k) noexcept

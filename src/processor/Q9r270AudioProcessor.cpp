@@ -1,5 +1,6 @@
 #include "processor/Q9r270AudioProcessor.h"
 #include "editor/_9r270AudioProcessorEditor.h"
+#include "processor/FiniteSamples.h"
 #include "processor/HostParameter.h"
 #include "processor/MeterBallistics.h"
 #include "processor/ParameterConversions.h"
@@ -138,7 +139,15 @@ void Q9r270AudioProcessor::processChannels (juce::AudioBuffer<float>& buffer, in
     {
         auto* samples = channels[c];
         filters.processChannel (samples, numSamples, c);
-        levelSum += rmsLevel (samples, numSamples) / (float) numChannels;
+        const float level = rmsLevel (samples, numSamples);
+
+        // Squares overflow only far above any real signal, so a finite level proves the tone
+        // section's output finite for free; only otherwise are the samples looked at. Cleared
+        // memories let the next block sound again instead of holding NaN or infinity for ever.
+        if (! std::isfinite (level) && ! finiteSamples::areAll (samples, numSamples))
+            filters.resetChannel (c);
+
+        levelSum += meterBallistics::boundedLevel (level) / (float) numChannels;
 
         if (settings.analog)
         {
@@ -149,6 +158,14 @@ void Q9r270AudioProcessor::processChannels (juce::AudioBuffer<float>& buffer, in
         }
 
         FVO::multiply (samples, outputFactor, numSamples);
+
+        // NaN or infinite input (or a sum that overflowed) must neither reach the host nor stay
+        // in the transformer's memories.
+        if (! finiteSamples::areAll (samples, numSamples))
+        {
+            transfo.resetChannel (c);
+            finiteSamples::replaceNonFinite (samples, numSamples);
+        }
     }
 
     meterLevel = meterBallistics::nextLevel (meterLevel, levelSum, settings.driveScale, meterCoefficient);

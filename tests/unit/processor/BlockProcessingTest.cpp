@@ -1,3 +1,4 @@
+#include "ProcessorLayouts.h"
 #include "ProcessorTestSignals.h"
 #include "processor/NoiseSource.h"
 #include "processor/SoftClipper.h"
@@ -36,20 +37,6 @@ namespace
         }
 
         return 20.0 * std::log10 (outputRms / inputRms);
-    }
-
-    /** Lets a mono-in, stereo-out layout through, to show that outputs without an input are cleared. */
-    struct MonoInStereoOutProcessor : Q9r270AudioProcessor
-    {
-        bool isBusesLayoutSupported (const BusesLayout&) const override { return true; }
-    };
-
-    bool setLayout (juce::AudioProcessor& processor, const juce::AudioChannelSet& in, const juce::AudioChannelSet& out)
-    {
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (in);
-        layout.outputBuses.add (out);
-        return processor.setBusesLayout (layout);
     }
 } // namespace
 
