@@ -144,7 +144,9 @@ void Q9r270AudioProcessor::processChannels (juce::AudioBuffer<float>& buffer, in
         // Squares overflow only far above any real signal, so a finite level proves the tone
         // section's output finite for free; only otherwise are the samples looked at. Cleared
         // memories let the next block sound again instead of holding NaN or infinity for ever.
-        if (! std::isfinite (level) && ! finiteSamples::areAll (samples, numSamples))
+        const bool toneSectionFinite = std::isfinite (level) || finiteSamples::areAll (samples, numSamples);
+
+        if (! toneSectionFinite)
             filters.resetChannel (c);
 
         levelSum += meterBallistics::boundedLevel (level) / (float) numChannels;
@@ -155,17 +157,18 @@ void Q9r270AudioProcessor::processChannels (juce::AudioBuffer<float>& buffer, in
                 samples[i] = softClip (samples[i]);
 
             transfo.processChannel (samples, numSamples, c);
+
+            // A NaN reaching the transformer sticks in its high-pass, which then outputs zeros
+            // for ever: its output alone would not show it.
+            if (! toneSectionFinite)
+                transfo.resetChannel (c);
         }
 
         FVO::multiply (samples, outputFactor, numSamples);
 
-        // NaN or infinite input (or a sum that overflowed) must neither reach the host nor stay
-        // in the transformer's memories.
+        // What went non-finite (bad input, or a product that overflowed) never reaches the host.
         if (! finiteSamples::areAll (samples, numSamples))
-        {
-            transfo.resetChannel (c);
             finiteSamples::replaceNonFinite (samples, numSamples);
-        }
     }
 
     meterLevel = meterBallistics::nextLevel (meterLevel, levelSum, settings.driveScale, meterCoefficient);

@@ -67,26 +67,31 @@ TEST (ResetChannel, ContinuesLikeAFreshModuleAndLeavesOtherChannelsAlone)
         SCOPED_TRACE (moduleCase.name);
         auto clean = moduleCase.makePreparedStereo();
         auto poisoned = moduleCase.makePreparedStereo();
+        auto leftPoisoned = moduleCase.makePreparedStereo();
         auto fresh = moduleCase.makePreparedStereo();
 
         // A loud first block (the transformer's envelope moves its high-pass), with a NaN in the
-        // middle of the poisoned module's left channel.
+        // middle of the poisoned modules' left channel.
         auto left = noise (blockSize, 8.0f, 1), right = noise (blockSize, 8.0f, 2);
         auto poisonedLeft = left, poisonedRight = right;
         poisonedLeft[blockSize / 2] = std::numeric_limits<float>::quiet_NaN();
+        auto leftAsIs = poisonedLeft, rightAsIs = right;
         processStereo (*clean, left, right);
         processStereo (*poisoned, poisonedLeft, poisonedRight);
-        ASSERT_TRUE (std::isnan (poisonedLeft.back())) << "the NaN should have reached the memories";
+        processStereo (*leftPoisoned, leftAsIs, rightAsIs);
 
         poisoned->resetChannel (0);
         poisoned->resetChannel (5);   // a channel without state: ignored
 
         const auto next = noise (blockSize, 0.5f, 3);
-        auto cleanLeft = next, cleanRight = next, afterLeft = next, afterRight = next, freshLeft = next, freshRight = next;
+        auto cleanLeft = next, cleanRight = next, afterLeft = next, afterRight = next;
+        auto freshLeft = next, freshRight = next, notResetLeft = next, notResetRight = next;
         processStereo (*clean, cleanLeft, cleanRight);
         processStereo (*poisoned, afterLeft, afterRight);
         processStereo (*fresh, freshLeft, freshRight);
+        processStereo (*leftPoisoned, notResetLeft, notResetRight);
 
+        EXPECT_NE (notResetLeft, freshLeft) << "without the reset the NaN would still be heard";
         EXPECT_EQ (afterLeft, freshLeft);
         EXPECT_EQ (afterRight, cleanRight);
     }

@@ -72,7 +72,7 @@ TEST (BadSamples, EveryProgramRecoversWithinOneBlockAndTheOtherChannelIsUntouche
         {
             for (const auto& placement : placements)
             {
-                SCOPED_TRACE (testing::Message() << "program " << program << ", " << bad.name << " at " << placement.name);
+                SCOPED_TRACE (::testing::Message() << "program " << program << ", " << bad.name << " at " << placement.name);
 
                 // Twins start alike (the noise floor has the same seed in every instance), so the
                 // clean one shows what the untouched channel must give.
@@ -101,7 +101,9 @@ TEST (BadSamples, EveryProgramRecoversWithinOneBlockAndTheOtherChannelIsUntouche
                         << "block " << block;
 
                     if (block == 2)
+                    {
                         EXPECT_GT (rms (hitBuffer, 0), 0.05f * rms (cleanBuffer, 0)) << "stuck near silence";
+                    }
                 }
 
                 EXPECT_TRUE (std::isfinite (hit.meterLevel.load()));
