@@ -1,15 +1,18 @@
 // Fuzzes the restore of saved state with the bytes a host may hand over: the processor's own block
 // or anything else, directly (VST2, LV2, a project's raw chunk) and as JUCE's VST3 wrapper passes
-// it after unwrapping the VST2 bank envelope ('VstW' header, 'CcnK'/'FBCh' bank, chunk at 160).
-// After every restore the parameters must be valid host values and the state must round-trip.
+// them on after the plug-in's front has checked them (Vst2CompatibleStateCheck) and the wrapper
+// has unwrapped a VST 2 bank, a 'VstW' block or a "VST3" preset-file image. After every restore
+// the parameters must be valid host values and the state must save and restore to the same bytes.
 
+#include "identity/Vst2CompatibleStateCheck.h"
 #include "processor/FactoryPrograms.h"
 #include "processor/Q9r270AudioProcessor.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -26,48 +29,124 @@ namespace
         return juce::ByteOrder::bigEndianInt (bytes);
     }
 
-    constexpr int vstwHeaderSize = 16;   // 'VstW', header length 8, version 1, bypass
     constexpr int bankChunkSizeOffset = 156;
     constexpr int bankChunkOffset = 160;
 
-    std::optional<Chunk> chunkOfBank (const char* bank, int size)
-    {
-        if (size < bankChunkOffset)
-            return std::nullopt;
+    [[noreturn]] void fail() { std::abort(); }
 
-        return Chunk { bank + bankChunkOffset, juce::jmin (size - bankChunkOffset, (int) bigEndian (bank + bankChunkSizeOffset)) };
-    }
-
-    /** The chunk that JUCE's VST3 wrapper hands to setStateInformation for these stored bytes,
-        computed with its arithmetic. Where the wrapper would read past the end of a truncated
-        envelope (it does not check the length), nothing: that is the wrapper's fault, not a
-        state our reader can ever see. */
-    std::optional<Chunk> chunkFromVst3Wrapper (const char* data, int size)
+    /** Follows the size and offset fields of a stored VST3 state exactly as JUCE 7's VST3 wrapper
+        does (its VST 2 bank, 'VstW' and "VST3" preset-file readers), collecting the chunks it
+        would hand to setStateInformation. Every read it makes is checked against the block: the
+        plug-in's front lets a state through only when none of them leaves it, so one that does
+        would crash a host. */
+    class Vst3WrapperReading
     {
-        if (size >= 4 && bigEndian (data) == bigEndian ("VstW"))
+    public:
+        Vst3WrapperReading (const char* blockData, int blockSize) : data (blockData), size (blockSize) {}
+
+        /** The wrapper's loadStateData: a bank-like state is read as one, anything else whole. */
+        std::vector<Chunk> load()
         {
-            if (size < 12)
-                return std::nullopt;
+            if (! loadVst2CompatibleState())
+                chunks.push_back ({ data, size });
 
-            const auto headerLength = (juce::int64) bigEndian (data + 4) + 8;
-
-            if (headerLength > size)
-                return std::nullopt;
-
-            // Whatever follows is read as a bank, whether or not it says 'CcnK'.
-            return chunkOfBank (data + headerLength, size - (int) headerLength);
+            return chunks;
         }
 
-        if (size >= 4 && bigEndian (data) == bigEndian ("CcnK"))
-            return chunkOfBank (data, size);
+    private:
+        void read (juce::int64 offset, juce::int64 length) const
+        {
+            if (offset < 0 || length < 0 || offset + length > size)
+                fail();
+        }
 
-        return Chunk { data, size };   // anything else goes to setStateInformation as it is
-    }
+        juce::int32 bigEndianAt (juce::int64 offset) const
+        {
+            read (offset, 4);
+            return (juce::int32) juce::ByteOrder::bigEndianInt (data + offset);
+        }
+
+        bool loadVst2CompatibleState()
+        {
+            if (size < 4)
+                return false;
+
+            const auto header = (juce::uint32) bigEndianAt (0);
+
+            if (header == bigEndian ("VstW"))
+                return loadVstW (0, size);
+
+            if (header == bigEndian ("CcnK"))
+                return loadBank (0, size);
+
+            if (std::memcmp (data, "VST3", 4) == 0)
+                return loadPresetFile();
+
+            return false;
+        }
+
+        bool loadVstW (juce::int64 offset, juce::int64 length)
+        {
+            read (offset, 12);   // magic, header length, version
+            const juce::int64 headerLength = (juce::int64) bigEndianAt (offset + 4) + 8;
+            return loadBank (offset + headerLength, length - headerLength);
+        }
+
+        bool loadBank (juce::int64 offset, juce::int64 length)
+        {
+            read (offset, bankChunkOffset);
+            const auto chunkLength = juce::jmin (length - bankChunkOffset, (juce::int64) bigEndianAt (offset + bankChunkSizeOffset));
+
+            if (chunkLength > 0)
+                read (offset + bankChunkOffset, chunkLength);
+
+            chunks.push_back ({ data + offset + bankChunkOffset, (int) chunkLength });
+            return true;
+        }
+
+        bool loadPresetFile()
+        {
+            if (size < 48)
+                return false;
+
+            read (40, 4);
+            const juce::int64 listOffset = (juce::int32) juce::ByteOrder::littleEndianInt (data + 40);
+            read (listOffset, 8);
+            const auto entryCount = (juce::int32) juce::ByteOrder::littleEndianInt (data + listOffset + 4);
+
+            for (juce::int64 i = 0; i < entryCount; ++i)
+            {
+                const auto entryOffset = listOffset + 8 + 20 * i;
+
+                if (entryOffset + 20 > size)
+                    return false;
+
+                read (entryOffset, 20);
+
+                if (std::memcmp (data + entryOffset, "Comp", 4) == 0)
+                {
+                    const auto chunkOffset = (juce::int64) juce::ByteOrder::littleEndianInt64 (data + entryOffset + 4);
+                    const auto chunkSize = (juce::int64) juce::ByteOrder::littleEndianInt64 (data + entryOffset + 12);
+
+                    if ((juce::uint64) (chunkOffset + chunkSize) > (juce::uint64) size)
+                        return false;
+
+                    loadVstW (chunkOffset, (int) chunkSize);
+                }
+            }
+
+            return true;
+        }
+
+        const char* data;
+        int size;
+        std::vector<Chunk> chunks;
+    };
 
     void check (bool condition)
     {
         if (! condition)
-            std::abort();
+            fail();
     }
 
     void checkRestoredProcessor (Q9r270AudioProcessor& processor)
@@ -145,10 +224,14 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     direct.setStateInformation (bytes, (int) size);
     checkRestoredProcessor (direct);
 
-    if (const auto chunk = chunkFromVst3Wrapper (bytes, (int) size))
+    // The VST3 front refuses what would lead the wrapper outside the block; the rest is read.
+    if (Quorvik9R::vst2CompatibleStateIsInBounds (data, size))
     {
         Q9r270AudioProcessor viaVst3;
-        viaVst3.setStateInformation (chunk->data, chunk->size);
+
+        for (const auto& chunk : Vst3WrapperReading (bytes, (int) size).load())
+            viaVst3.setStateInformation (chunk.data, chunk.size);
+
         checkRestoredProcessor (viaVst3);
     }
 
