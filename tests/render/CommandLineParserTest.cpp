@@ -9,7 +9,7 @@ namespace Quorvik9R::render
 
 TEST (CommandLineParser, ReadsBothValueFormsKeepsSetOrderAndResolvesNamesInTheWorkingFolder)
 {
-    const juce::File folder ("/work-folder");
+    const juce::File folder ("/projects/session-1");
     const auto parsed = parseCommandLine ({ "--bits=24", "--block-size", "64", "--tail=1.5", "-q", "-s", "Gain=+1dB",
                                             "--set", " Output = -1dB ", "--set", "Gain=0.5", "--plot", "sub/r.png",
                                             "--", "-in.wav", "/abs/out.wav" },
