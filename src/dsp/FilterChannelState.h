@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/HighBoostBell.h"
+#include "dsp/InlineIIRFilter.h"
 #include "dsp/SharedOnePoleFilter.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -49,9 +50,9 @@ struct FilterChannelState
     //==============================================================================
     HighBoostBell highBoostBell;
     SharedOnePoleFilter lowBoostLowpass;
-    std::array<juce::IIRFilter, 3> lowpassBiquads;
+    std::array<InlineIIRFilter, 3> lowpassBiquads;
     std::array<SharedOnePoleFilter, 4> lowpassStages;
-    std::array<juce::IIRFilter, 3> highpassBiquads;
+    std::array<InlineIIRFilter, 3> highpassBiquads;
     SharedOnePoleFilter highpassStage;
 
     JUCE_DECLARE_NON_COPYABLE (FilterChannelState)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "dsp/InlineIIRFilter.h"
 
 namespace Quorvik9R
 {
@@ -14,7 +14,7 @@ namespace Quorvik9R
     It holds the biquad's own lock for the block, exactly like processSamples(), and the bell's
     memory follows the same input either way.
 */
-class HighBoostBell : public juce::IIRFilter
+class HighBoostBell : public InlineIIRFilter
 {
 public:
     /** Gentle asymmetric saturation of the boost component, in single precision. */

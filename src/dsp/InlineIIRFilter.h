@@ -16,6 +16,8 @@ namespace Quorvik9R
 class InlineIIRFilter : public juce::IIRFilter
 {
 public:
+    using Coefficients = juce::IIRCoefficients;
+
     /** One block of the filter, one sample at a time (audio thread). Holds the filter's lock for
         its lifetime, as processSamples() does for a block. An inactive filter passes samples on
         and keeps its memories; otherwise, at the end of the pass, memories of magnitude 1e-8 or
@@ -69,6 +71,9 @@ public:
         const float c0, c1, c2, c3, c4;
         float v1, v2;
     };
+
+private:
+    friend class StereoBiquadPass;
 };
 
 } // namespace Quorvik9R

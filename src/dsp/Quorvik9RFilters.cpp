@@ -90,6 +90,42 @@ void Quorvik9RFilters::resetChannel (int channel) noexcept
         state->reset();
 }
 
+void Quorvik9RFilters::processAll (float** channels, int numSamples)
+{
+    int c = 0;
+
+    if (numSamples > 0)
+    {
+        const auto settings = currentSettings();
+
+        for (; c + 1 < numChannels; c += 2)
+        {
+            auto* left = channelStates[c];
+            auto* right = channelStates[c + 1];
+
+            if (left == nullptr || right == nullptr)
+                break;
+
+            processToneSectionStereo (*left, *right, channels[c], channels[c + 1], numSamples, settings);
+        }
+    }
+
+    for (; c < numChannels; ++c)
+        processChannel (channels[c], numSamples, c);
+}
+
+ToneSectionSettings Quorvik9RFilters::currentSettings() const noexcept
+{
+    ToneSectionSettings settings;
+    settings.eqOn = eqOn.load();
+    settings.analog = analog.load();
+    settings.lpOn = lpOn.load();
+    settings.hpOn = hpOn.load();
+    settings.lpOrder = lpOrder.load (std::memory_order_relaxed);
+    settings.lowBoostGain = (float) lowBoostGain.load (std::memory_order_relaxed);
+    return settings;
+}
+
 void Quorvik9RFilters::setHighBoost (int frequencyIndex, double amount)
 {
     if (channelStates.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "dsp/FilterChannelState.h"
 #include "dsp/OskEffect.h"
+#include "dsp/ToneSectionStereoPass.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -45,6 +46,10 @@ public:
     /** Clears every filter memory of the channel; its designs stay (audio thread). */
     void resetChannel (int channel) noexcept override;
 
+    /** Every prepared channel, in pairs processed together in SIMD lanes; each channel's output is
+        bit-identical to processChannel() (audio thread). */
+    void processAll (float** channels, int numSamples) override;
+
     //==============================================================================
     /** Bell at 6000, 10000 or 16000 Hz (index 0, 1, 2; others 6000) with Q 0.44 and a gain of
         0 dB (amount 0) to +6.5 dB (amount 1). Held below Nyquist at low sample rates. An amount
@@ -77,6 +82,8 @@ public:
     const FilterChannelState* getChannelState (int channel) const noexcept { return channelStates[channel]; }
 
 private:
+    ToneSectionSettings currentSettings() const noexcept;
+
     juce::OwnedArray<FilterChannelState> channelStates;
     std::atomic<double> lowBoostGain { 0.0 };
 

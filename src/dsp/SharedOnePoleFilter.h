@@ -50,9 +50,11 @@ public:
     /** Clears the memory; the coefficients stay (audio thread). */
     void reset() noexcept { filter.state = 0.0; }
 
-private:
+    /** The section with the latest published coefficients and its memory, for a pass that runs
+        it together with other sections (audio thread). */
     OnePoleFilter& withLatestCoefficients() noexcept;
 
+private:
     std::atomic<double> a, b;
     OnePoleFilter filter;
 };

@@ -135,10 +135,13 @@ void Q9r270AudioProcessor::processChannels (juce::AudioBuffer<float>& buffer, in
     const auto outputFactor = (float) (polarity * settings.outputGain / settings.driveScale);
     float levelSum = 0.0f;
 
+    // The tone section takes the channels in pairs; each channel's samples are the same as
+    // processed alone.
+    filters.processAll (channelPointers.data(), numSamples);
+
     for (int c = 0; c < numChannels; ++c)
     {
         auto* samples = channels[c];
-        filters.processChannel (samples, numSamples, c);
         const float level = rmsLevel (samples, numSamples);
 
         // Squares overflow only far above any real signal, so a finite level proves the tone
