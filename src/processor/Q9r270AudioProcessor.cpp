@@ -1,5 +1,6 @@
 #include "processor/Q9r270AudioProcessor.h"
 #include "editor/_9r270AudioProcessorEditor.h"
+#include "identity/ChannelConfigurations.h"
 #include "processor/FiniteSamples.h"
 #include "processor/HostParameter.h"
 #include "processor/MeterBallistics.h"
@@ -16,8 +17,8 @@ namespace Quorvik9R
 
 Q9r270AudioProcessor::Q9r270AudioProcessor()
     : juce::AudioProcessor (BusesProperties()
-                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+                                .withInput ("Audio Input", juce::AudioChannelSet::stereo(), true)
+                                .withOutput ("Audio Output", juce::AudioChannelSet::stereo(), true)),
       params (factoryPrograms()[0].values)
 {
     for (size_t i = 0; i < programs.size(); ++i)
@@ -182,6 +183,13 @@ bool Q9r270AudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) c
     const auto& input = layouts.getMainInputChannelSet();
     return input == layouts.getMainOutputChannelSet()
         && (input == juce::AudioChannelSet::mono() || input == juce::AudioChannelSet::stereo());
+}
+
+juce::int32 Q9r270AudioProcessor::getAAXPluginIDForMainBusConfig (const juce::AudioChannelSet& mainInputLayout,
+                                                                  const juce::AudioChannelSet& mainOutputLayout,
+                                                                  bool idForAudioSuite) const
+{
+    return aaxPluginId (channelConfigurationIndex (mainInputLayout.size(), mainOutputLayout.size()), idForAudioSuite);
 }
 
 const juce::String Q9r270AudioProcessor::getInputChannelName (int channelIndex) const

@@ -84,6 +84,11 @@ TEST_P (HostedPlugin, ScannerSeesTheProductsIdentity)
     EXPECT_FALSE (plugin->acceptsMidi());
     EXPECT_FALSE (plugin->producesMidi());
     EXPECT_EQ (plugin->getLatencySamples(), 0);
+
+    ASSERT_EQ (plugin->getBusCount (true), 1);
+    ASSERT_EQ (plugin->getBusCount (false), 1);
+    EXPECT_EQ (plugin->getBus (true, 0)->getName(), "Audio Input");
+    EXPECT_EQ (plugin->getBus (false, 0)->getName(), "Audio Output");
 }
 
 TEST_P (HostedPlugin, SeventeenParametersWithTheirNamesAndDefaults)
