@@ -1,8 +1,10 @@
 #include "identity/Vst2CompatibleStateCheck.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace Quorvik9R
 {
@@ -14,6 +16,8 @@ constexpr std::size_t vstwFixedSize = 12;       // magic, header size, version
 constexpr std::size_t presetFileMinimum = 48;   // below this JUCE reads no preset image
 constexpr std::size_t chunkListEntrySize = 20;  // id, 64-bit offset, 64-bit size
 constexpr std::uint64_t largestInt = (std::uint64_t) std::numeric_limits<int>::max();
+constexpr std::string_view privateDataTag = "JUCEPrivateData";
+constexpr std::size_t privateDataFrame = 8 + 8 + privateDataTag.size(); // zeros, size, tag
 
 std::uint64_t readBigEndian (const unsigned char* p, int numBytes)
 {
@@ -40,14 +44,38 @@ bool startsWith (const unsigned char* data, std::size_t size, const char (&code)
     return size >= 4 && std::memcmp (data, code, 4) == 0;
 }
 
+// The wrapper cuts its private-data trailer off the block it hands the processor by the size
+// stored before the tag; a size that does not fit would make it pass a length far beyond the block.
+bool privateDataFits (const unsigned char* block, std::size_t size)
+{
+    const auto tagSize = privateDataTag.size();
+
+    if (size < tagSize + 8 || std::memcmp (block + size - tagSize, privateDataTag.data(), tagSize) != 0)
+        return true;
+
+    const auto privateSize = readLittleEndian (block + size - tagSize - 8, 8);
+    return size >= privateDataFrame && privateSize <= size - privateDataFrame;
+}
+
+bool bankInBounds (const unsigned char* bank, std::size_t size)
+{
+    if (size < bankHeaderSize)
+        return false;
+
+    // The chunk is as long as the state-size field says, at most as long as what follows; a field
+    // the wrapper reads as a negative number would reach the processor as a length beyond 2 GB.
+    const auto stateSize = readBigEndian (bank + bankHeaderSize - 4, 4);
+    return stateSize <= largestInt && privateDataFits (bank + bankHeaderSize, std::min<std::size_t> (stateSize, size - bankHeaderSize));
+}
+
 bool vstwBlockInBounds (const unsigned char* data, std::size_t size)
 {
     if (size < vstwFixedSize)
         return false;
 
-    // The bank starts 8 + (header size) bytes in and is read up to its chunk.
+    // The bank starts 8 + (header size) bytes in.
     const auto headerSize = readBigEndian (data + 4, 4);
-    return headerSize <= largestInt && 8 + headerSize + bankHeaderSize <= size;
+    return headerSize <= largestInt && 8 + headerSize <= size && bankInBounds (data + 8 + headerSize, size - 8 - headerSize);
 }
 
 bool presetImageInBounds (const unsigned char* data, std::size_t size)
@@ -91,11 +119,16 @@ bool vst2CompatibleStateIsInBounds (const void* state, std::size_t size) noexcep
     if (data == nullptr || size > largestInt)
         return size == 0;
 
+    // A preset image without a chunk list the wrapper can read is handed over whole, like any
+    // state in another form, so its end is checked for a trailer as well.
+    if (! privateDataFits (data, size))
+        return false;
+
     if (startsWith (data, size, "VstW"))
         return vstwBlockInBounds (data, size);
 
     if (startsWith (data, size, "CcnK"))
-        return size >= bankHeaderSize;
+        return bankInBounds (data, size);
 
     if (startsWith (data, size, "VST3"))
         return presetImageInBounds (data, size);

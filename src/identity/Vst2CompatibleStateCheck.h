@@ -12,7 +12,9 @@ namespace Quorvik9R
     before a 'CcnK' bank, a bare 'CcnK' bank, and a "VST3" preset-file image whose 'Comp' chunk
     holds a 'VstW' block. JUCE 7's wrapper follows their size and offset fields without checking
     them against the block, so a damaged project can make it read far outside the state and crash
-    the host. A state in any other form is not read as a bank and passes.
+    the host. The block it finally hands the processor (the bank's chunk, or a state in any other
+    form whole) may end in JUCE's private-data trailer, whose stored size the wrapper subtracts
+    unchecked: a trailer whose size does not fit is refused too.
 */
 bool vst2CompatibleStateIsInBounds (const void* data, std::size_t size) noexcept;
 

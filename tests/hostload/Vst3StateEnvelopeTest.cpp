@@ -94,8 +94,12 @@ TEST (Vst3StateEnvelope, BankFieldsPointingOutsideTheStateChangeNothing)
     Bytes wildChunkList (64, 0);
     std::copy_n ("VST3", 4, wildChunkList.begin());
     wildChunkList[43] = 0x40; // chunk list 1 GB into a 64-byte block
+    Bytes negativeStateSize (before);
+    negativeStateSize[172] = (char) 0x80; // the wrapper's length of the chunk turns negative
+    auto wildTrailer = vst3StateEnvelope (withJuceVst3Trailer (processorStateBlock (initialStateText)));
+    wildTrailer[wildTrailer.size() - 16] = 0x7f; // private data "larger" than the chunk
 
-    for (auto& bad : { wildHeader, shortBank, wildChunkList })
+    for (auto& bad : { wildHeader, shortBank, wildChunkList, negativeStateSize, wildTrailer })
     {
         restoreHostState (*plugin, withPluginState (HostedFormat::vst3, state, bad));
         plugin->processBlock (silence, midi);

@@ -34,9 +34,27 @@ Bytes tagged (const char* tag, size_t size)
 /** 'VstW', the given header size, version 1, a bank, then chunk bytes. */
 Bytes vstw (std::uint32_t headerSize, size_t totalSize)
 {
-    auto b = tagged ("VstW", totalSize);
+    auto b = tagged ("VstW", std::max<size_t> (totalSize, 12));
     putBigEndian32 (b, 4, headerSize);
     putBigEndian32 (b, 8, 1);
+    b.resize (totalSize); // a state cut inside its header
+    return b;
+}
+
+/** 'VstW' as above with the bank's state-size field set. */
+Bytes vstwWithStateSize (size_t totalSize, std::uint32_t stateSize)
+{
+    auto b = vstw (8, totalSize);
+    putBigEndian32 (b, 172, stateSize);
+    return b;
+}
+
+/** The block with its last bytes turned into JUCE's private-data trailer claiming the given size. */
+Bytes endingInTrailer (Bytes b, std::uint64_t privateSize)
+{
+    const std::string tag = "JUCEPrivateData";
+    std::copy (tag.begin(), tag.end(), b.end() - (long) tag.size());
+    putLittleEndian (b, b.size() - tag.size() - 8, privateSize, 8);
     return b;
 }
 
@@ -85,6 +103,17 @@ TEST (Vst2CompatibleStateCheck, AcceptsWhatItCanReadAndRefusesFieldsPointingOuts
         { "preset image with the chunk past the end", presetImage (goodVstw, imageStart, goodVstw.size() + 1), false },
         { "preset image with a chunk offset wrapping around", presetImage (goodVstw, ~std::uint64_t (99), 100), false },
         { "preset image around a damaged envelope", presetImage (vstw (65536, 200), imageStart, 200), false },
+        { "state size filling the chunk", vstwWithStateSize (176 + 228, 228), true },
+        { "state size larger than the chunk", vstwWithStateSize (176 + 228, 229), true },
+        { "state size read as a negative length", vstwWithStateSize (176 + 228, 0x80000000u), false },
+        { "bare bank with a negative state size", [] { auto b = tagged ("CcnK", 200); putBigEndian32 (b, 156, 0xFFFFFFF0u); return b; }(), false },
+        { "chunk ending in an empty trailer", endingInTrailer (vstwWithStateSize (176 + 228, 228), 0), true },
+        { "chunk ending in a trailer that just fits", endingInTrailer (vstwWithStateSize (176 + 228, 228), 228 - 31), true },
+        { "chunk ending in a trailer 1 byte too large", endingInTrailer (vstwWithStateSize (176 + 228, 228), 228 - 30), false },
+        { "chunk ending in a trailer near 2^64", endingInTrailer (vstwWithStateSize (176 + 228, 228), ~std::uint64_t (0)), false },
+        { "processor block ending in a trailer that fits", endingInTrailer (tagged ("VC2!", 228), 0), true },
+        { "processor block ending in a trailer too large", endingInTrailer (tagged ("VC2!", 228), 1000), false },
+        { "trailer tag with no room for its size", endingInTrailer (tagged ("VC2!", 23), 0), false },
     };
 
     for (auto& c : cases)
