@@ -86,6 +86,9 @@ public:
     double start[5] {};         ///< b0, b1, b2, a1, a2 at position 0
     double delta[5] {};         ///< change of each coefficient from position 0 to position 1
     double lastPosition = -1.0; ///< position of the installed coefficients; -1 before setRange()
+
+private:
+    friend class StereoMorphingHighPass;
 };
 
 } // namespace Quorvik9R

@@ -1,5 +1,7 @@
 #include "dsp/Quorvik9RTransfo.h"
 
+#include "dsp/TransfoStereoPass.h"
+
 namespace Quorvik9R
 {
 
@@ -29,6 +31,25 @@ void Quorvik9RTransfo::resetChannel (int channel) noexcept
 {
     if (auto* state = channelStates[channel])
         state->reset();
+}
+
+void Quorvik9RTransfo::processAll (float** channels, int numSamples)
+{
+    int c = 0;
+
+    for (; c + 1 < numChannels; c += 2)
+    {
+        auto* left = channelStates[c];
+        auto* right = channelStates[c + 1];
+
+        if (left == nullptr || right == nullptr || channels[c] == nullptr || channels[c + 1] == nullptr)
+            break;
+
+        processTransfoStereo (*left, *right, channels[c], channels[c + 1], numSamples, fluxScale);
+    }
+
+    for (; c < numChannels; ++c)
+        processChannel (channels[c], numSamples, c);
 }
 
 } // namespace Quorvik9R

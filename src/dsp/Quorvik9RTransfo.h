@@ -27,6 +27,9 @@ public:
     /** Clears the channel's envelope and memories; its designs stay (audio thread). */
     void resetChannel (int channel) noexcept override;
 
+    /** Every prepared channel, in pairs processed together in SIMD lanes (audio thread). */
+    void processAll (float** channels, int numSamples) override;
+
     /** State of a prepared channel, or nullptr (for tests and diagnostics). */
     TransfoChannelState* getChannelState (int channel) const noexcept { return channelStates[channel]; }
 

@@ -40,7 +40,7 @@ struct TransfoChannelState
     double envelope = 0.0;      ///< envelope follower output
     double envelopeA;           ///< weight of the new rectified sample (5 ms time constant)
     double envelopeB;           ///< weight of the previous envelope, 1 - envelopeA
-    juce::IIRFilter highShelf;  ///< broad shelf near the top of the band, gain growing with the rate
+    InlineIIRFilter highShelf;  ///< broad shelf near the top of the band, gain growing with the rate
     InlineIIRFilter peak15k;    ///< +1 dB bell at 15 kHz
     InlineIIRFilter peak200;    ///< +1.5 dB bell at 200 Hz
     double fluxState = 0.0;     ///< integrator output of the previous sample

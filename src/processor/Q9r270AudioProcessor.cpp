@@ -55,6 +55,7 @@ void Q9r270AudioProcessor::prepareToPlay (double sampleRate, int estimatedSample
     filters.prepare (sampleRate, numChannels, maximumBlockSize);
     transfo.prepare (sampleRate, numChannels, maximumBlockSize);
     channelPointers.assign ((size_t) numChannels, nullptr);
+    toneSectionFinite.assign ((size_t) numChannels, 1);
 
     applyAllParameters();
 
@@ -148,26 +149,34 @@ void Q9r270AudioProcessor::processChannels (juce::AudioBuffer<float>& buffer, in
         // Squares overflow only far above any real signal, so a finite level proves the tone
         // section's output finite for free; only otherwise are the samples looked at. Cleared
         // memories let the next block sound again instead of holding NaN or infinity for ever.
-        const bool toneSectionFinite = std::isfinite (level) || finiteSamples::areAll (samples, numSamples);
+        const bool isFinite = std::isfinite (level) || finiteSamples::areAll (samples, numSamples);
 
-        if (! toneSectionFinite)
+        if (! isFinite)
             filters.resetChannel (c);
 
+        toneSectionFinite[(size_t) c] = isFinite;
         levelSum += meterBallistics::boundedLevel (level) / (float) numChannels;
 
         if (settings.analog)
-        {
             for (int i = 0; i < numSamples; ++i)
                 samples[i] = softClip (samples[i]);
+    }
 
-            transfo.processChannel (samples, numSamples, c);
+    if (settings.analog)
+    {
+        // The transformer takes the channels in pairs, in SIMD lanes.
+        transfo.processAll (channelPointers.data(), numSamples);
 
-            // A NaN reaching the transformer sticks in its high-pass, which then outputs zeros
-            // for ever: its output alone would not show it.
-            if (! toneSectionFinite)
+        // A NaN reaching the transformer sticks in its high-pass, which then outputs zeros
+        // for ever: its output alone would not show it.
+        for (int c = 0; c < numChannels; ++c)
+            if (! toneSectionFinite[(size_t) c])
                 transfo.resetChannel (c);
-        }
+    }
 
+    for (int c = 0; c < numChannels; ++c)
+    {
+        auto* samples = channels[c];
         FVO::multiply (samples, outputFactor, numSamples);
 
         // What went non-finite (bad input, or a product that overflowed) never reaches the host.

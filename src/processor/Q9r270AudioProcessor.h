@@ -151,6 +151,7 @@ private:
     ParameterSet lastBlockSettings;             // audio thread: used while a program is being loaded
     NoiseSource noise;
     std::vector<float*> channelPointers;        // sized by prepareToPlay, filled per block
+    std::vector<char> toneSectionFinite;        // per channel, sized by prepareToPlay, filled per block
     std::atomic<int> preparedChannels { -1 };   // -1 while the modules have no channel states
     std::array<HostParameter*, totalNumParams> hostParameters {};
 

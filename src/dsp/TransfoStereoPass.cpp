@@ -1,0 +1,86 @@
+#include "dsp/TransfoStereoPass.h"
+
+#include "dsp/StereoBiquadPass.h"
+#include "dsp/StereoMorphingHighPass.h"
+#include "dsp/VectorMath.h"
+
+#include <algorithm>
+
+namespace Quorvik9R
+{
+
+namespace
+{
+    /** fastTanh in double lanes. */
+    __m128d fastTanhLanes (__m128d x) noexcept
+    {
+        const __m128d x2 = _mm_mul_pd (x, x);
+        const __m128d curve = _mm_div_pd (_mm_mul_pd (x, _mm_add_pd (x2, _mm_set1_pd (27.0))),
+                                          _mm_add_pd (_mm_mul_pd (_mm_set1_pd (9.0), x2), _mm_set1_pd (27.0)));
+        const __m128d belowLimit = _mm_cmplt_pd (x, _mm_set1_pd (-3.0));
+        const __m128d aboveLimit = _mm_cmpgt_pd (x, _mm_set1_pd (3.0));
+        return vectorMath::select (aboveLimit, _mm_set1_pd (1.0), vectorMath::select (belowLimit, _mm_set1_pd (-1.0), curve));
+    }
+}
+
+void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right,
+                           float* leftSamples, float* rightSamples, int numSamples, double fluxScale) noexcept
+{
+    using namespace stereoLanes;
+
+    StereoMorphingHighPass highPass (left.highPass, right.highPass);
+    StereoBiquadPass bell15k (left.peak15k, right.peak15k), bell200 (left.peak200, right.peak200);
+    StereoBiquadPass shelf (left.highShelf, right.highShelf);
+
+    const __m128d newWeight = pair (left.envelopeA, right.envelopeA);
+    const __m128d oldWeight = pair (left.envelopeB, right.envelopeB);
+    const __m128d integratorFeedback = pair (1.0 - left.integratorLeak, 1.0 - right.integratorLeak);
+    const __m128d differentiatorFeedback = pair (1.0 - left.differentiatorLeak, 1.0 - right.differentiatorLeak);
+    const __m128d signBit = _mm_set1_pd (-0.0);
+
+    __m128d level = pair (left.envelope, right.envelope);
+    __m128d integrated = pair (left.fluxState, right.fluxState);
+    __m128d shaped = pair (left.outState, right.outState);
+
+    constexpr int stretch = 64;
+    alignas (16) double leftCurve[stretch], rightCurve[stretch];
+
+    for (int start = 0; start < numSamples; start += stretch)
+    {
+        const int length = std::min (stretch, numSamples - start);
+        float* const l = leftSamples + start;
+        float* const r = rightSamples + start;
+
+        for (int i = 0; i < length; ++i)
+        {
+            const __m128 x = load (l, r, i);
+            level = _mm_add_pd (_mm_mul_pd (_mm_andnot_pd (signBit, widen (x)), newWeight), _mm_mul_pd (oldWeight, level));
+            const __m128d position = fastTanhLanes (_mm_mul_pd (_mm_set1_pd (5.0), level));
+            const __m128 filtered = bell200.process (bell15k.process (highPass.process (x, position)));
+
+            integrated = _mm_add_pd (_mm_mul_pd (integratorFeedback, integrated), widen (filtered));
+            _mm_storel_pd (leftCurve + i, integrated);
+            _mm_storeh_pd (rightCurve + i, integrated);
+        }
+
+        TransfoChannelState::fluxCurve (leftCurve, length, fluxScale);
+        TransfoChannelState::fluxCurve (rightCurve, length, fluxScale);
+
+        for (int i = 0; i < length; ++i)
+        {
+            const __m128d curve = pair (leftCurve[i], rightCurve[i]);
+            const __m128 y = narrow (_mm_sub_pd (curve, _mm_mul_pd (differentiatorFeedback, shaped)));
+            shaped = curve;
+            store (l, r, i, shelf.process (y));
+        }
+    }
+
+    left.envelope = stereoLanes::left (level);
+    right.envelope = stereoLanes::right (level);
+    left.fluxState = stereoLanes::left (integrated);
+    right.fluxState = stereoLanes::right (integrated);
+    left.outState = stereoLanes::left (shaped);
+    right.outState = stereoLanes::right (shaped);
+}
+
+} // namespace Quorvik9R

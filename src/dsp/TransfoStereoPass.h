@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dsp/TransfoChannelState.h"
+
+namespace Quorvik9R
+{
+
+/** The transformer chain for a left and a right channel at once, the two channels in SIMD lanes:
+    envelope, level-dependent high-pass, bells and the flux integrator in one loop, the flux curve
+    over stretches, then the differentiator and the shelf in a second loop. Each channel's samples
+    are those of TransfoChannelState::process() (audio thread). */
+void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right,
+                           float* leftSamples, float* rightSamples, int numSamples, double fluxScale) noexcept;
+
+} // namespace Quorvik9R
