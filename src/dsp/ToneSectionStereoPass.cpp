@@ -1,5 +1,6 @@
 #include "dsp/ToneSectionStereoPass.h"
 
+#include "dsp/FastTanhLanes.h"
 #include "dsp/StereoBiquadPass.h"
 #include "dsp/StereoOnePolePass.h"
 
@@ -12,17 +13,6 @@ namespace
 {
     constexpr int butterworthSixthOrder = 6;
 
-    /** fastTanh in float lanes: x (x^2 + 27) / (9 x^2 + 27), held at -1 and +1 beyond |x| = 3. */
-    __m128 fastTanhLanes (__m128 x) noexcept
-    {
-        const __m128 x2 = _mm_mul_ps (x, x);
-        const __m128 curve = _mm_div_ps (_mm_mul_ps (x, _mm_add_ps (x2, _mm_set1_ps (27.0f))),
-                                         _mm_add_ps (_mm_mul_ps (_mm_set1_ps (9.0f), x2), _mm_set1_ps (27.0f)));
-        const __m128 belowLimit = _mm_cmplt_ps (x, _mm_set1_ps (-3.0f));
-        const __m128 aboveLimit = _mm_cmpgt_ps (x, _mm_set1_ps (3.0f));
-        return stereoLanes::select (aboveLimit, _mm_set1_ps (1.0f),
-                                    stereoLanes::select (belowLimit, _mm_set1_ps (-1.0f), curve));
-    }
 
     /** HighBoostBell::saturate in float lanes. */
     __m128 saturateLanes (__m128 boost) noexcept

@@ -1,27 +1,13 @@
 #include "dsp/TransfoStereoPass.h"
 
+#include "dsp/FastTanhLanes.h"
 #include "dsp/StereoBiquadPass.h"
 #include "dsp/StereoMorphingHighPass.h"
-#include "dsp/VectorMath.h"
 
 #include <algorithm>
 
 namespace Quorvik9R
 {
-
-namespace
-{
-    /** fastTanh in double lanes. */
-    __m128d fastTanhLanes (__m128d x) noexcept
-    {
-        const __m128d x2 = _mm_mul_pd (x, x);
-        const __m128d curve = _mm_div_pd (_mm_mul_pd (x, _mm_add_pd (x2, _mm_set1_pd (27.0))),
-                                          _mm_add_pd (_mm_mul_pd (_mm_set1_pd (9.0), x2), _mm_set1_pd (27.0)));
-        const __m128d belowLimit = _mm_cmplt_pd (x, _mm_set1_pd (-3.0));
-        const __m128d aboveLimit = _mm_cmpgt_pd (x, _mm_set1_pd (3.0));
-        return vectorMath::select (aboveLimit, _mm_set1_pd (1.0), vectorMath::select (belowLimit, _mm_set1_pd (-1.0), curve));
-    }
-}
 
 void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right,
                            float* leftSamples, float* rightSamples, int numSamples, double fluxScale) noexcept
