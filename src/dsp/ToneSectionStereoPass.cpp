@@ -13,7 +13,6 @@ namespace
 {
     constexpr int butterworthSixthOrder = 6;
 
-
     /** HighBoostBell::saturate in float lanes. */
     __m128 saturateLanes (__m128 boost) noexcept
     {
