@@ -43,6 +43,11 @@ std::optional<juce::String> read (const void* data, int sizeInBytes)
     if (textLength == 0 || textLength > (juce::uint64) sizeInBytes - headerSize)
         return std::nullopt;
 
+    // JUCE's XML reader walks past the end of a string built from malformed UTF-8 (a stray 0xff
+    // reads as the lead byte of a long sequence), so such text is refused before it is parsed.
+    if (! juce::CharPointer_UTF8::isValidString (bytes + headerSize, (int) textLength))
+        return std::nullopt;
+
     return juce::String::fromUTF8 (bytes + headerSize, (int) textLength);
 }
 

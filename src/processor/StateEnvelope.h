@@ -17,7 +17,8 @@ inline constexpr juce::uint32 magicNumber = 0x21324356;
 void write (juce::MemoryBlock& dest, const std::string& text);
 
 /** The text inside a block, or nothing when the block is not a complete envelope: too short,
-    another magic number, an empty text or a length that runs past the end of the block.
+    another magic number, an empty text, a length that runs past the end of the block or text
+    that is not valid UTF-8.
     A missing final zero byte is forgiven, since the text itself is whole. */
 std::optional<juce::String> read (const void* data, int sizeInBytes);
 

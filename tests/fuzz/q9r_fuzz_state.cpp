@@ -166,6 +166,12 @@ namespace
         check (saved == savedAgain);
     }
 
+    void writeBigEndian (char* destination, juce::uint32 value)
+    {
+        for (int i = 0; i < 4; ++i)
+            destination[i] = (char) ((value >> (24 - 8 * i)) & 0xffu);
+    }
+
     void writeSeed (const juce::File& folder, const juce::String& name, const juce::MemoryBlock& bytes)
     {
         folder.getChildFile (name).replaceWithData (bytes.getData(), bytes.getSize());
@@ -190,14 +196,14 @@ namespace
 
             juce::MemoryBlock bank (bankChunkOffset, true);
             auto* bytes = static_cast<char*> (bank.getData());
-            juce::ByteOrder::writeBigEndianInt (bytes, bigEndian ("CcnK"));
-            juce::ByteOrder::writeBigEndianInt (bytes + 4, (juce::uint32) (bankChunkOffset - 8 + block.getSize()));
-            juce::ByteOrder::writeBigEndianInt (bytes + 8, bigEndian ("FBCh"));
-            juce::ByteOrder::writeBigEndianInt (bytes + 12, 2);
-            juce::ByteOrder::writeBigEndianInt (bytes + 16, bigEndian ("Zr4k"));
-            juce::ByteOrder::writeBigEndianInt (bytes + 20, 102);
-            juce::ByteOrder::writeBigEndianInt (bytes + 24, 1);
-            juce::ByteOrder::writeBigEndianInt (bytes + bankChunkSizeOffset, (juce::uint32) block.getSize());
+            writeBigEndian (bytes, bigEndian ("CcnK"));
+            writeBigEndian (bytes + 4, (juce::uint32) (bankChunkOffset - 8 + block.getSize()));
+            writeBigEndian (bytes + 8, bigEndian ("FBCh"));
+            writeBigEndian (bytes + 12, 2);
+            writeBigEndian (bytes + 16, bigEndian ("Zr4k"));
+            writeBigEndian (bytes + 20, 102);
+            writeBigEndian (bytes + 24, 1);
+            writeBigEndian (bytes + bankChunkSizeOffset, (juce::uint32) block.getSize());
             envelope.write (bank.getData(), bank.getSize());
             envelope.write (block.getData(), block.getSize());
             writeSeed (folder, "vst3-program" + juce::String (program), envelope.getMemoryBlock());

@@ -228,3 +228,30 @@ TEST (SavedState, HostsHearAboutRestoredAndProgramValuesWithoutGestures)
     EXPECT_EQ (recorder.gestures, 0);
     processor.removeListener (&recorder);
 }
+
+// Found by the state fuzzer: bytes that are not UTF-8 inside an otherwise sound block made JUCE's
+// XML reader read past the end of the text. Such a block is refused and changes nothing.
+TEST (SavedState, TextThatIsNotUtf8IsRefused)
+{
+    Q9r270AudioProcessor processor;
+    processor.setCurrentProgram (5);
+    juce::MemoryBlock before;
+    processor.getStateInformation (before);
+
+    Q9r270AudioProcessor initial;
+    juce::MemoryBlock block;
+    initial.getStateInformation (block);
+    auto text = juce::String::createStringFromData (static_cast<const char*> (block.getData()) + 8, (int) block.getSize() - 9).toStdString();
+    text.insert (text.find ("Gain=\"0.5") + 9, std::string (45, '\xff'));
+
+    juce::MemoryOutputStream damaged;
+    damaged.writeInt ((int) 0x21324356);
+    damaged.writeInt ((int) text.size());
+    damaged.write (text.data(), text.size());
+    damaged.writeByte (0);
+
+    processor.setStateInformation (damaged.getData(), (int) damaged.getDataSize());
+    juce::MemoryBlock after;
+    processor.getStateInformation (after);
+    EXPECT_EQ (after, before);
+}
