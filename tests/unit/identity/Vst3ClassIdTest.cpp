@@ -6,11 +6,13 @@
 
 using namespace Quorvik9R;
 
+#if Q9R_TESTS_HAVE_VST3_WRAPPER
 namespace juce
 {
 // The derivation JUCE's VST 3 wrapper runs when the module loads (compiled into the product library).
 void getUUIDForVST2ID (bool forControllerUID, uint8 uuid[16]);
 } // namespace juce
+#endif
 
 namespace
 {
@@ -78,6 +80,7 @@ TEST (Vst3ClassId, MalformedDigitsGiveZeroBytes)
     EXPECT_EQ (vst3ClassIdBytesPlainLayout ("0123456789abcdefABCDEF0123456789")[7], 0xEF);
 }
 
+#if Q9R_TESTS_HAVE_VST3_WRAPPER
 TEST (Vst3ClassId, JucesWrapperDerivesTheSameBytesAsThisPlatformsLayout)
 {
     for (auto& c : productClassIds)
@@ -91,3 +94,4 @@ TEST (Vst3ClassId, JucesWrapperDerivesTheSameBytesAsThisPlatformsLayout)
        #endif
     }
 }
+#endif
