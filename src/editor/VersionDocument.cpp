@@ -6,6 +6,12 @@ namespace Quorvik9R
 
 std::optional<juce::String> VersionDocument::findPublishedVersion (const juce::String& documentText)
 {
+    // JUCE's XML reader trusts the UTF-8 it is given: a lead byte without its continuation bytes
+    // makes it read past the end of the text. An answer that is not valid UTF-8 is no document.
+    if (! juce::CharPointer_UTF8::isValidString (documentText.toRawUTF8(),
+                                                 (int) documentText.getNumBytesAsUTF8()))
+        return std::nullopt;
+
     // JUCE expands entities declared in a DTD recursively and without limit, so one
     // self-referencing entity would crash the reader; a version document needs no DTD.
     if (documentText.containsIgnoreCase ("<!DOCTYPE"))

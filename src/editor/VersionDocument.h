@@ -21,7 +21,7 @@ struct VersionDocument
     static constexpr int maximumElements = 1024;
 
     /** The text of the first direct child of the root named productElementName, exactly as
-        published (not trimmed), or nothing when the text is not XML, carries a document type
+        published (not trimmed), or nothing when the text is not valid UTF-8 or not XML, carries a document type
         declaration, has too many elements or has no such child.
 
         Pure: safe to call on any thread.

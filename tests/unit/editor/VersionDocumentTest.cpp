@@ -79,3 +79,23 @@ TEST (XmlElementCount, CountsEveryPossibleElementStartButNoClosingTagsOrDeclarat
     EXPECT_EQ (xmlElementCountUpperBound ("<a x=\"<b>\">< c></a>"), 3); // errs high, never low
     EXPECT_EQ (xmlElementCountUpperBound (nestedElements (500)), 500);
 }
+
+TEST (VersionDocument, RefusesTextThatIsNotValidUtf8)
+{
+    const auto fromBytes = [] (const juce::MemoryBlock& bytes)
+    { return juce::String::fromUTF8 (static_cast<const char*> (bytes.getData()), (int) bytes.getSize()); };
+
+    // A well-formed document whose product text carries a stray lead byte.
+    juce::MemoryBlock strayLeadByte;
+    strayLeadByte.loadFromHexString ("3c763e3c39522d3237303e312e302e33ff3c2f39522d3237303e3c2f763e");
+    EXPECT_EQ (VersionDocument::findPublishedVersion (fromBytes (strayLeadByte)), std::nullopt);
+
+    // The answer that made the reader run past the end of its text.
+    juce::MemoryBlock overRead;
+    overRead.loadFromHexString ("3c763a657273696f6e733e3c39522d3237303e312e302e32303c392f295232373e3c2f7665ef7273696f6e733e");
+    EXPECT_EQ (VersionDocument::findPublishedVersion (fromBytes (overRead)), std::nullopt);
+
+    // Valid multi-byte text is still read as published.
+    EXPECT_EQ (VersionDocument::findPublishedVersion (juce::String (juce::CharPointer_UTF8 ("<v><9R-270>1.0.3 \xc3\xa9</9R-270></v>"))),
+               juce::String (juce::CharPointer_UTF8 ("1.0.3 \xc3\xa9")));
+}
