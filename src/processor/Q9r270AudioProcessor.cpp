@@ -158,8 +158,7 @@ void Q9r270AudioProcessor::processChannels (juce::AudioBuffer<float>& buffer, in
         levelSum += meterBallistics::boundedLevel (level) / (float) numChannels;
 
         if (settings.analog)
-            for (int i = 0; i < numSamples; ++i)
-                samples[i] = softClip (samples[i]);
+            softClipInPlace (samples, numSamples);
     }
 
     if (settings.analog)

@@ -14,4 +14,11 @@ inline float softClip (float x) noexcept
     return std::copysign (16.0f, x) * std::pow (std::tanh (u * u * u), 0.33333334f);
 }
 
+/** The soft clipper over a block in place; every sample comes out exactly as softClip() gives it. */
+inline void softClipInPlace (float* samples, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+        samples[i] = softClip (samples[i]);
+}
+
 } // namespace Quorvik9R
