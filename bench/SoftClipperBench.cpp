@@ -4,7 +4,7 @@
 
 using namespace Quorvik9R::bench;
 
-// The Analog soft clipper on one channel block at the level the processor feeds it (music times
+// The Analog soft clipper (eight lanes where available) on one channel block at the level the processor feeds it (music times
 // the drive factor 7.65), in biquad units.
 static void BM_SoftClipperPerChannel (benchmark::State& state)
 {
@@ -12,7 +12,9 @@ static void BM_SoftClipperPerChannel (benchmark::State& state)
     {
         auto* samples = channels[0];
         for (int i = 0; i < musicBlockSize; ++i)
-            samples[i] = Quorvik9R::softClip (samples[i] * 7.65f);
+            samples[i] *= 7.65f;
+
+        Quorvik9R::softClipInPlace (samples, musicBlockSize);
     });
 }
 BENCHMARK (BM_SoftClipperPerChannel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/SoftClipperAvx2.h"
+
 #include <cmath>
 
 namespace Quorvik9R
@@ -14,10 +16,13 @@ inline float softClip (float x) noexcept
     return std::copysign (16.0f, x) * std::pow (std::tanh (u * u * u), 0.33333334f);
 }
 
-/** The soft clipper over a block in place; every sample comes out exactly as softClip() gives it. */
+/** The soft clipper over a block in place; every sample comes out exactly as softClip() gives it,
+    eight at a time where the processor and the C library allow. */
 inline void softClipInPlace (float* samples, int numSamples) noexcept
 {
-    for (int i = 0; i < numSamples; ++i)
+    const int done = softClipperHasEightLanes() ? softClipEightAtATime (samples, numSamples) : 0;
+
+    for (int i = done; i < numSamples; ++i)
         samples[i] = softClip (samples[i]);
 }
 
