@@ -59,6 +59,10 @@ void Q9r270AudioProcessor::prepareToPlay (double sampleRate, int estimatedSample
 
     applyAllParameters();
 
+    // The soft clipper checks its fast path against the C library once; that happens here rather
+    // than in the first block.
+    softClipperHasEightLanes();
+
     params.readConsistent (lastBlockSettings);
     meterLevel = 0.0f;
     meterCoefficient = meterBallistics::coefficientFor (estimatedSamplesPerBlock, sampleRate);
