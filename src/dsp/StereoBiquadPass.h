@@ -48,6 +48,10 @@ public:
         }
     }
 
+    /** False when both filters are inactive: the pass would hand its input on untouched and
+        keep both memories, so a caller may skip it. */
+    bool isActive() const noexcept { return leftActive || rightActive; }
+
     __m128 process (__m128 in) noexcept
     {
         const __m128 out = _mm_add_ps (_mm_mul_ps (c0, in), v1);

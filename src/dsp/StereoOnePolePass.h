@@ -28,6 +28,14 @@ public:
         right.state = stereoLanes::right (state);
     }
 
+    /** True when both sections have a = 1, b = 0: a low-pass run hands every finite input on
+        unchanged, and its memory ends as the last input. */
+    bool isLowPassNeutral() const noexcept    { return hasCoefficients (1.0, 0.0); }
+
+    /** True when both sections have a = 0, b = 0: a subtracting run hands every finite input on
+        unchanged, and its memory ends as 0. */
+    bool isSubtractingNeutral() const noexcept { return hasCoefficients (0.0, 0.0); }
+
     /** The new output y for the input x, both in double. */
     __m128d run (__m128d x) noexcept
     {
@@ -55,6 +63,11 @@ public:
     StereoOnePolePass& operator= (const StereoOnePolePass&) = delete;
 
 private:
+    bool hasCoefficients (double wantedA, double wantedB) const noexcept
+    {
+        return left.a == wantedA && right.a == wantedA && left.b == wantedB && right.b == wantedB;
+    }
+
     OnePoleFilter& left;
     OnePoleFilter& right;
     const __m128d a, b;

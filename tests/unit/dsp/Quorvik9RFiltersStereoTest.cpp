@@ -110,3 +110,18 @@ TEST (Quorvik9RFiltersStereo, ChannelsWhoseFiltersDifferInActivityStayIndependen
         right.lowpassBiquads[1].makeInactive();
     });
 }
+
+// The same race can leave a middle biquad inactive on both channels with an active one after it:
+// the pair must not stop at the inactive one.
+TEST (Quorvik9RFiltersStereo, AnInactiveMiddleSectionDoesNotHideTheOnesAfterIt)
+{
+    expectPairsMatchSingleChannels ({ everythingOn (true, 6, 6), everythingOn (false, 6, 4) }, 2, [] (Quorvik9RFilters& filters)
+    {
+        for (int c = 0; c < 2; ++c)
+        {
+            auto& channel = const_cast<FilterChannelState&> (*filters.getChannelState (c));
+            channel.lowpassBiquads[1].makeInactive();
+            channel.highpassBiquads[0].makeInactive();
+        }
+    });
+}
