@@ -50,10 +50,55 @@ namespace detail
     /** expm1f for arguments between -2 and +44 (what tanhf passes it for |x| < 22): the argument
         reduction to r in [-ln2/2, ln2/2], the rational approximation and the reconstructions
         the library picks by k, each computed for every lane and the lane's own picked. */
+    /** The rational approximation of expm1f on its primary range, before any reconstruction:
+        hxs = r^2 / 2 and the correction e. */
+    struct PrimaryRange
+    {
+        __m256 hxs, e;
+    };
+
+    Q9R_AVX2_FMA PrimaryRange approximate (__m256 r) noexcept
+    {
+        const __m256 hfx = _mm256_mul_ps (_mm256_set1_ps (0.5f), r);
+        const __m256 hxs = _mm256_mul_ps (r, hfx);
+        __m256 q = _mm256_mul_ps (hxs, _mm256_set1_ps (-2.0109921195e-07f));
+        q = _mm256_mul_ps (hxs, _mm256_add_ps (_mm256_set1_ps (4.0082177293e-06f), q));
+        q = _mm256_mul_ps (hxs, _mm256_add_ps (_mm256_set1_ps (-7.9365076090e-05f), q));
+        q = _mm256_mul_ps (hxs, _mm256_add_ps (_mm256_set1_ps (1.5873016091e-03f), q));
+        q = _mm256_mul_ps (hxs, _mm256_add_ps (_mm256_set1_ps (-3.3333335072e-02f), q));
+        const __m256 r1 = _mm256_add_ps (_mm256_set1_ps (1.0f), q);
+        const __m256 t3 = _mm256_sub_ps (_mm256_set1_ps (3.0f), _mm256_mul_ps (r1, hfx));
+        const __m256 e = _mm256_mul_ps (hxs, _mm256_div_ps (_mm256_sub_ps (r1, t3),
+                                                            _mm256_sub_ps (_mm256_set1_ps (6.0f), _mm256_mul_ps (r, t3))));
+        return { hxs, e };
+    }
+
+    Q9R_AVX2_FMA __m256i magnitudeBits (__m256 x) noexcept
+    {
+        return _mm256_and_si256 (floatToBits (x), _mm256_set1_epi32 (0x7fffffff));
+    }
+
+    /** True when every lane lies within +-ln2/2, where expm1f needs no argument reduction. */
+    Q9R_AVX2_FMA bool allInPrimaryRange (__m256 x) noexcept
+    {
+        return _mm256_movemask_ps (_mm256_castsi256_ps (_mm256_cmpgt_epi32 (magnitudeBits (x), _mm256_set1_epi32 (0x3eb17218)))) == 0;
+    }
+
+    /** expm1f for lanes all within +-ln2/2 (k = 0). */
+    Q9R_AVX2_FMA __m256 expm1InPrimaryRange (__m256 x) noexcept
+    {
+        const auto [hxs, e] = approximate (x);
+        const __m256 result = _mm256_sub_ps (x, _mm256_sub_ps (_mm256_mul_ps (x, e), hxs));
+        return select (below (magnitudeBits (x), 0x33000000), x, result);
+    }
+
     Q9R_AVX2_FMA __m256 expm1 (__m256 x) noexcept
     {
+        if (allInPrimaryRange (x))
+            return expm1InPrimaryRange (x);
+
         const __m256 one = _mm256_set1_ps (1.0f);
-        const __m256i magnitude = _mm256_and_si256 (floatToBits (x), _mm256_set1_epi32 (0x7fffffff));
+        const __m256i magnitude = magnitudeBits (x);
         const __m256i negative = _mm256_cmpgt_epi32 (_mm256_setzero_si256(), floatToBits (x));
 
         // k = 0 up to ln2/2, +-1 up to 1.5 ln2, otherwise the nearest integer to x / ln2.
@@ -71,17 +116,7 @@ namespace detail
         const __m256 r = _mm256_sub_ps (hi, lo);
         const __m256 c = _mm256_sub_ps (_mm256_sub_ps (hi, r), lo);
 
-        const __m256 hfx = _mm256_mul_ps (_mm256_set1_ps (0.5f), r);
-        const __m256 hxs = _mm256_mul_ps (r, hfx);
-        __m256 q = _mm256_mul_ps (hxs, _mm256_set1_ps (-2.0109921195e-07f));
-        q = _mm256_mul_ps (hxs, _mm256_add_ps (_mm256_set1_ps (4.0082177293e-06f), q));
-        q = _mm256_mul_ps (hxs, _mm256_add_ps (_mm256_set1_ps (-7.9365076090e-05f), q));
-        q = _mm256_mul_ps (hxs, _mm256_add_ps (_mm256_set1_ps (1.5873016091e-03f), q));
-        q = _mm256_mul_ps (hxs, _mm256_add_ps (_mm256_set1_ps (-3.3333335072e-02f), q));
-        const __m256 r1 = _mm256_add_ps (one, q);
-        const __m256 t3 = _mm256_sub_ps (_mm256_set1_ps (3.0f), _mm256_mul_ps (r1, hfx));
-        const __m256 e = _mm256_mul_ps (hxs, _mm256_div_ps (_mm256_sub_ps (r1, t3),
-                                                            _mm256_sub_ps (_mm256_set1_ps (6.0f), _mm256_mul_ps (r, t3))));
+        const auto [hxs, e] = approximate (r);
 
         const __m256 whenZero = _mm256_sub_ps (r, _mm256_sub_ps (_mm256_mul_ps (r, e), hxs));
 
