@@ -17,3 +17,20 @@ static void BM_TransfoPerChannel (benchmark::State& state)
     });
 }
 BENCHMARK (BM_TransfoPerChannel);
+
+// Both channels of a stereo pair together, as the processor runs them (SIMD lanes), reported per
+// channel so that it compares with the figure above.
+static void BM_TransfoStereoPerChannel (benchmark::State& state)
+{
+    constexpr int numChannels = 2;
+    Quorvik9R::Quorvik9RTransfo transfo;
+    transfo.prepare (musicSampleRate, numChannels, musicBlockSize);
+
+    benchmarkOnMusicBlocks (state, numChannels, 10.0 * numChannels, [&] (float** channels)
+    {
+        transfo.processAll (channels, musicBlockSize);
+    });
+
+    state.counters["biquad_units_per_channel"] = state.counters["biquad_units"] / numChannels;
+}
+BENCHMARK (BM_TransfoStereoPerChannel);

@@ -3,8 +3,8 @@
 #include "dsp/BiquadDesigns.h"
 #include "dsp/DecibelGain.h"
 #include "dsp/FastTanh.h"
+#include "dsp/FluxCurve.h"
 #include "dsp/NyquistLimit.h"
-#include "dsp/VectorMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,12 +95,13 @@ void TransfoChannelState::processHighPassAndBells (float* samples, int numSample
 void TransfoChannelState::processFluxStage (float* samples, int numSamples, double fluxScale) noexcept
 {
     // Only the integrator is a recursion. The curve and the differentiator depend on nothing but
-    // the integrator's outputs, so they run over a whole stretch at once, two lanes at a time.
+    // the integrator's outputs, so they run over a whole stretch at once, several lanes at a time.
     const double k = fluxScale;
     const double integratorFeedback = 1.0 - integratorLeak;
     const double differentiatorFeedback = 1.0 - differentiatorLeak;
     double integrated = fluxState, shaped = outState;
 
+    const auto instructions = fastestInstructionSet();
     constexpr int stretch = 64;
     alignas (16) double curve[stretch];
 
@@ -115,7 +116,7 @@ void TransfoChannelState::processFluxStage (float* samples, int numSamples, doub
             curve[i] = integrated;
         }
 
-        fluxCurve (curve, length, k);
+        fluxCurve::apply (curve, length, k, instructions);
 
         for (int i = 0; i < length; ++i)
         {
@@ -126,27 +127,6 @@ void TransfoChannelState::processFluxStage (float* samples, int numSamples, doub
 
     fluxState = integrated;
     outState = shaped;
-}
-
-void TransfoChannelState::fluxCurve (double* values, int numValues, double k) noexcept
-{
-    namespace vm = vectorMath;
-
-    const __m128d scale = _mm_set1_pd (k);
-    int i = 0;
-
-    // b = 1.5 a - 0.5 tanh (k a) / k, in this order of operations.
-    const auto curvePair = [&] (__m128d a)
-    {
-        const __m128d bent = _mm_div_pd (_mm_mul_pd (_mm_set1_pd (0.5), vm::tanh (_mm_mul_pd (scale, a))), scale);
-        return _mm_sub_pd (_mm_mul_pd (_mm_set1_pd (1.5), a), bent);
-    };
-
-    for (; i + 2 <= numValues; i += 2)
-        _mm_store_pd (values + i, curvePair (_mm_load_pd (values + i)));
-
-    if (i < numValues)
-        _mm_store_sd (values + i, curvePair (_mm_load_sd (values + i)));
 }
 
 } // namespace Quorvik9R

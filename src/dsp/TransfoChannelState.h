@@ -28,10 +28,6 @@ struct TransfoChannelState
         for small a, slope 1.5 for large), then the matching leaky differentiator, in double. */
     void processFluxStage (float* samples, int numSamples, double fluxScale) noexcept;
 
-    /** The flux curve b = 1.5 a - 0.5 tanh (k a) / k in place over integrator outputs a (aligned
-        to 16 bytes), two at a time, tanh within a few double ulps of the library's. */
-    static void fluxCurve (double* values, int numValues, double k) noexcept;
-
     /** Clears the envelope and every memory; the designs stay (audio thread). A high-pass that
         was left with coefficients from a non-finite envelope recomputes them on its next sample. */
     void reset() noexcept;

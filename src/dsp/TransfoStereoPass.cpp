@@ -1,6 +1,7 @@
 #include "dsp/TransfoStereoPass.h"
 
 #include "dsp/FastTanhLanes.h"
+#include "dsp/FluxCurve.h"
 #include "dsp/StereoBiquadPass.h"
 #include "dsp/StereoMorphingHighPass.h"
 
@@ -28,8 +29,10 @@ void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right
     __m128d integrated = pair (left.fluxState, right.fluxState);
     __m128d shaped = pair (left.outState, right.outState);
 
+    // The integrator outputs of both channels, interleaved: the curve works on each value alone.
+    const auto instructions = fastestInstructionSet();
     constexpr int stretch = 64;
-    alignas (16) double leftCurve[stretch], rightCurve[stretch];
+    alignas (16) double curve[2 * stretch];
 
     for (int start = 0; start < numSamples; start += stretch)
     {
@@ -45,18 +48,16 @@ void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right
             const __m128 filtered = bell200.process (bell15k.process (highPass.process (x, position)));
 
             integrated = _mm_add_pd (_mm_mul_pd (integratorFeedback, integrated), widen (filtered));
-            _mm_storel_pd (leftCurve + i, integrated);
-            _mm_storeh_pd (rightCurve + i, integrated);
+            _mm_store_pd (curve + 2 * i, integrated);
         }
 
-        TransfoChannelState::fluxCurve (leftCurve, length, fluxScale);
-        TransfoChannelState::fluxCurve (rightCurve, length, fluxScale);
+        fluxCurve::apply (curve, 2 * length, fluxScale, instructions);
 
         for (int i = 0; i < length; ++i)
         {
-            const __m128d curve = pair (leftCurve[i], rightCurve[i]);
-            const __m128 y = narrow (_mm_sub_pd (curve, _mm_mul_pd (differentiatorFeedback, shaped)));
-            shaped = curve;
+            const __m128d bent = _mm_load_pd (curve + 2 * i);
+            const __m128 y = narrow (_mm_sub_pd (bent, _mm_mul_pd (differentiatorFeedback, shaped)));
+            shaped = bent;
             store (l, r, i, shelf.process (y));
         }
     }

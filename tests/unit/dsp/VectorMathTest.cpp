@@ -1,10 +1,12 @@
 #include "dsp/VectorMath.h"
+#include "dsp/VectorMathAvx2.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 using namespace Quorvik9R;
 
@@ -19,13 +21,34 @@ namespace
         return (std::int64_t) std::ceil (std::abs (value - expected) / std::abs (expected) / 0x1p-52);
     }
 
-    template <typename VectorFunction, typename ScalarFunction>
-    std::int64_t largestUlpError (VectorFunction vectorFunction, ScalarFunction scalarFunction,
+    /** A vectorised function applied to four arguments. */
+    using QuadFunction = void (*) (const double* x, double* y);
+
+    template <__m128d (*function) (__m128d)>
+    void sse2Quad (const double* x, double* y)
+    {
+        for (int half = 0; half < 4; half += 2)
+            _mm_storeu_pd (y + half, function (_mm_loadu_pd (x + half)));
+    }
+
+#if Q9R_AVX2_FMA_AVAILABLE
+    Q9R_TARGET_AVX2_FMA void avx2TanhQuad (const double* x, double* y)
+    {
+        _mm256_storeu_pd (y, vectorMathAvx2::tanh (_mm256_loadu_pd (x)));
+    }
+
+    Q9R_TARGET_AVX2_FMA void avx2ExpQuad (const double* x, double* y)
+    {
+        _mm256_storeu_pd (y, vectorMathAvx2::exp (_mm256_loadu_pd (x)));
+    }
+#endif
+
+    std::int64_t largestUlpError (QuadFunction vectorFunction, double (*scalarFunction) (double),
                                   double from, double to, int steps, bool logarithmic)
     {
         std::int64_t largest = 0;
 
-        for (int i = 0; i <= steps; i += 2)
+        for (int i = 0; i <= steps; i += 4)
         {
             const auto at = [&] (int step)
             {
@@ -33,14 +56,34 @@ namespace
                 return logarithmic ? from * std::pow (to / from, t) : from + (to - from) * t;
             };
 
-            alignas (16) double x[2] = { at (i), at (i + 1) }, y[2];
-            _mm_store_pd (y, vectorFunction (_mm_load_pd (x)));
+            double x[4], y[4];
+            for (int lane = 0; lane < 4; ++lane)
+                x[lane] = at (i + lane);
 
-            for (int lane = 0; lane < 2; ++lane)
+            vectorFunction (x, y);
+
+            for (int lane = 0; lane < 4; ++lane)
                 largest = std::max (largest, ulpDistance (y[lane], scalarFunction (x[lane])));
         }
 
         return largest;
+    }
+
+    struct Form
+    {
+        const char* name;
+        QuadFunction tanh, exp;
+    };
+
+    /** Every form this build and this processor can run. */
+    std::vector<Form> availableForms()
+    {
+        std::vector<Form> forms { { "SSE2", sse2Quad<vectorMath::tanh>, sse2Quad<vectorMath::exp> } };
+#if Q9R_AVX2_FMA_AVAILABLE
+        if (fastestInstructionSet() == InstructionSet::avx2Fma)
+            forms.push_back ({ "AVX2", avx2TanhQuad, avx2ExpQuad });
+#endif
+        return forms;
     }
 }
 
@@ -51,46 +94,57 @@ TEST (VectorMath, TanhAndExpStayWithinAFewDoubleUlpsOfTheLibrary)
     struct Case
     {
         const char* name;
-        __m128d (*vector) (__m128d);
+        QuadFunction Form::*vector;
         double (*scalar) (double);
         double from, to;
         bool logarithmic;
         std::int64_t allowedUlps;
     };
 
+    const auto tanh = [] (double x) { return std::tanh (x); };
+    const auto exp = [] (double x) { return std::exp (x); };
+
     const Case cases[] = {
-        { "tanh small", vectorMath::tanh, [] (double x) { return std::tanh (x); }, 1.0e-300, 0.625, true, 3 },
-        { "tanh large", vectorMath::tanh, [] (double x) { return std::tanh (x); }, 0.625, 30.0, false, 3 },
-        { "tanh negative", vectorMath::tanh, [] (double x) { return std::tanh (x); }, -30.0, -1.0e-12, false, 3 },
-        { "exp", vectorMath::exp, [] (double x) { return std::exp (x); }, -700.0, 700.0, false, 3 },
+        { "tanh small", &Form::tanh, tanh, 1.0e-300, 0.625, true, 3 },
+        { "tanh near the switch", &Form::tanh, tanh, 0.6, 0.65, false, 3 },
+        { "tanh large", &Form::tanh, tanh, 0.625, 30.0, false, 3 },
+        { "tanh negative", &Form::tanh, tanh, -30.0, -1.0e-12, false, 3 },
+        { "exp", &Form::exp, exp, -700.0, 700.0, false, 3 },
     };
 
-    for (const auto& c : cases)
-        EXPECT_LE (largestUlpError (c.vector, c.scalar, c.from, c.to, 2000000, c.logarithmic), c.allowedUlps) << c.name;
+    for (const auto& form : availableForms())
+    {
+        for (const auto& c : cases)
+        {
+            EXPECT_LE (largestUlpError (form.*c.vector, c.scalar, c.from, c.to, 2000000, c.logarithmic), c.allowedUlps)
+                << form.name << ": " << c.name;
+        }
+    }
 }
 
 TEST (VectorMath, TanhKeepsZeroSignsLimitsAndNaN)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    alignas (16) double in[2], out[2];
 
-    const auto run = [&] (double a, double b)
+    for (const auto& form : availableForms())
     {
-        in[0] = a;
-        in[1] = b;
-        _mm_store_pd (out, vectorMath::tanh (_mm_load_pd (in)));
-    };
+        SCOPED_TRACE (form.name);
+        const double in[4] = { 0.0, -0.0, inf, -inf };
+        double out[4];
+        form.tanh (in, out);
 
-    run (0.0, -0.0);
-    EXPECT_EQ (out[0], 0.0);
-    EXPECT_FALSE (std::signbit (out[0]));
-    EXPECT_TRUE (std::signbit (out[1]));
+        EXPECT_EQ (out[0], 0.0);
+        EXPECT_FALSE (std::signbit (out[0]));
+        EXPECT_TRUE (std::signbit (out[1]));
+        EXPECT_EQ (out[2], 1.0);
+        EXPECT_EQ (out[3], -1.0);
 
-    run (inf, -inf);
-    EXPECT_EQ (out[0], 1.0);
-    EXPECT_EQ (out[1], -1.0);
+        const double more[4] = { std::numeric_limits<double>::quiet_NaN(), 1.0e308, -1.0e-310, 20.0 };
+        form.tanh (more, out);
 
-    run (std::numeric_limits<double>::quiet_NaN(), 1.0e308);
-    EXPECT_TRUE (std::isnan (out[0]));
-    EXPECT_EQ (out[1], 1.0);
+        EXPECT_TRUE (std::isnan (out[0]));
+        EXPECT_EQ (out[1], 1.0);
+        EXPECT_EQ (out[2], -1.0e-310);
+        EXPECT_EQ (out[3], std::tanh (20.0));
+    }
 }
