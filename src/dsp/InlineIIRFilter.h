@@ -74,6 +74,7 @@ public:
 
 private:
     friend class StereoBiquadPass;
+    friend class StereoBiquadChain;
 };
 
 } // namespace Quorvik9R

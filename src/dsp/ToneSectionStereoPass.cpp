@@ -1,9 +1,11 @@
 #include "dsp/ToneSectionStereoPass.h"
 
 #include "dsp/FastTanhLanes.h"
+#include "dsp/StereoBiquadChain.h"
 #include "dsp/StereoBiquadPass.h"
 #include "dsp/StereoOnePolePass.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Quorvik9R
@@ -21,28 +23,61 @@ namespace
         return _mm_add_ps (bent, _mm_mul_ps (boost, _mm_set1_ps (0.9f)));
     }
 
-    /** How many passes from the first on must run, the rest doing nothing (skippable): all of
-        them if a skippable one sits between others, as a setter racing the audio thread can
-        leave them. */
-    template <size_t N, typename Pass, typename Skippable>
-    int leadingToRun (const std::array<std::optional<Pass>, N>& passes, Skippable&& skippable) noexcept
+    /** How many stages from the first on must run, the rest being neutral: all of them if a
+        neutral one sits between others, as a setter racing the audio thread can leave them. */
+    template <size_t N>
+    int leadingNonNeutral (const std::array<std::optional<StereoOnePolePass>, N>& stages) noexcept
     {
         size_t leading = 0;
-        while (leading < N && ! skippable (*passes[leading]))
+        while (leading < N && ! stages[leading]->isLowPassNeutral())
             ++leading;
 
         for (size_t i = leading; i < N; ++i)
-            if (! skippable (*passes[i]))
+            if (! stages[i]->isLowPassNeutral())
                 return (int) N;
 
         return (int) leading;
     }
 
-    template <size_t N, typename Pass, typename Section>
-    void startPasses (std::array<std::optional<Pass>, N>& passes, std::array<Section, N>& left, std::array<Section, N>& right) noexcept
+    /** Runs a per-sample stage over the block in lanes. A first-order section that is neutral
+        hands every sample on untouched and its memory depends only on the block's last sample,
+        so a caller may let it run there alone: lastSampleOnly tells the stage which call that is. */
+    template <typename Stage>
+    void forEachSample (float* leftSamples, float* rightSamples, int numSamples, Stage&& stage) noexcept
     {
-        for (size_t i = 0; i < N; ++i)
-            passes[i].emplace (left[i], right[i]);
+        for (int i = 0; i < numSamples; ++i)
+            stereoLanes::store (leftSamples, rightSamples, i,
+                                stage (stereoLanes::load (leftSamples, rightSamples, i), i == numSamples - 1));
+    }
+
+    /** The low-pass biquads (sixth order) and the high-pass biquads, in one pipelined chain; a
+        filter that is off on both channels would hand its input on and keep its memories, so it
+        is left out. */
+    void processBiquads (FilterChannelState& left, FilterChannelState& right, float* leftSamples, float* rightSamples,
+                         int numSamples, bool lowpassOn, bool highpassOn) noexcept
+    {
+        InlineIIRFilter* leftChain[StereoBiquadChain::maximumFilters];
+        InlineIIRFilter* rightChain[StereoBiquadChain::maximumFilters];
+        int numFilters = 0;
+
+        const auto add = [&] (auto& leftFilters, auto& rightFilters)
+        {
+            for (size_t i = 0; i < leftFilters.size(); ++i)
+            {
+                leftChain[numFilters] = &leftFilters[i];
+                rightChain[numFilters] = &rightFilters[i];
+                ++numFilters;
+            }
+        };
+
+        if (lowpassOn)
+            add (left.lowpassBiquads, right.lowpassBiquads);
+
+        if (highpassOn)
+            add (left.highpassBiquads, right.highpassBiquads);
+
+        if (numFilters > 0)
+            StereoBiquadChain (leftChain, rightChain, numFilters).process (leftSamples, rightSamples, numSamples);
     }
 }
 
@@ -53,75 +88,60 @@ void processToneSectionStereo (FilterChannelState& left, FilterChannelState& rig
     const bool lowpassBiquads = settings.lpOn && settings.lpOrder == butterworthSixthOrder;
     const bool lowpassStages = settings.lpOn && ! lowpassBiquads;
 
-    // Only the sections that are on take their filters' locks and touch their memories.
-    std::optional<StereoBiquadPass> bell;
-    std::optional<StereoOnePolePass> lowBoost;
-    std::array<std::optional<StereoBiquadPass>, 3> lowpass, highpass;
-    std::array<std::optional<StereoOnePolePass>, 4> lowpassFirstOrder;
-    std::optional<StereoOnePolePass> highpassFirstOrder;
-
-    if (settings.eqOn)
+    // The high boost, the low boost and the first-order low-pass stages, in one pass.
+    if (settings.eqOn || lowpassStages)
     {
-        bell.emplace (left.highBoostBell, right.highBoostBell);
-        lowBoost.emplace (left.lowBoostLowpass, right.lowBoostLowpass);
-    }
-
-    if (lowpassBiquads)
-        startPasses (lowpass, left.lowpassBiquads, right.lowpassBiquads);
-
-    if (lowpassStages)
-        startPasses (lowpassFirstOrder, left.lowpassStages, right.lowpassStages);
-
-    if (settings.hpOn)
-    {
-        startPasses (highpass, left.highpassBiquads, right.highpassBiquads);
-        highpassFirstOrder.emplace (left.highpassStage, right.highpassStage);
-    }
-
-    // Sections that would hand their input on untouched are skipped. Inactive biquads keep their
-    // memories either way. A neutral first-order section's memory only depends on the block's
-    // last sample, so it runs there alone and ends exactly as if it had run throughout.
-    const auto inactive = [] (const StereoBiquadPass& pass) { return ! pass.isActive(); };
-    const auto neutral = [] (const StereoOnePolePass& pass) { return pass.isLowPassNeutral(); };
-    const int lowpassBiquadsToRun = lowpassBiquads ? leadingToRun (lowpass, inactive) : 0;
-    const int highpassBiquadsToRun = settings.hpOn ? leadingToRun (highpass, inactive) : 0;
-    const int lowpassStagesToRun = lowpassStages ? leadingToRun (lowpassFirstOrder, neutral) : 0;
-
-    const bool highpassFirstOrderRuns = settings.hpOn && ! highpassFirstOrder->isSubtractingNeutral();
-    const __m128 lowBoostGain = _mm_set1_ps (settings.lowBoostGain);
-
-    const auto processSample = [&] (int i, int lowpassStagesRunning, bool highpassFirstOrderRunning)
-    {
-        __m128 x = stereoLanes::load (leftSamples, rightSamples, i);
+        // Only the sections that are on take their filters' locks and touch their memories.
+        std::optional<StereoBiquadPass> bell;
+        std::optional<StereoOnePolePass> lowBoost;
+        std::array<std::optional<StereoOnePolePass>, 4> lowpassFirstOrder;
 
         if (settings.eqOn)
         {
-            const __m128 belled = bell->process (x);
-            x = settings.analog ? _mm_add_ps (x, saturateLanes (_mm_sub_ps (belled, x))) : belled;
-            x = lowBoost->lowPassAdded (x, lowBoostGain);
+            bell.emplace (left.highBoostBell, right.highBoostBell);
+            lowBoost.emplace (left.lowBoostLowpass, right.lowBoostLowpass);
         }
 
-        for (int k = 0; k < lowpassBiquadsToRun; ++k)
-            x = lowpass[(size_t) k]->process (x);
-
         if (lowpassStages)
-            for (int k = 0; k < lowpassStagesRunning; ++k)
-                x = lowpassFirstOrder[(size_t) k]->lowPass (x);
+            for (size_t i = 0; i < lowpassFirstOrder.size(); ++i)
+                lowpassFirstOrder[i].emplace (left.lowpassStages[i], right.lowpassStages[i]);
 
-        for (int k = 0; k < highpassBiquadsToRun; ++k)
-            x = highpass[(size_t) k]->process (x);
+        const int lowpassStagesToRun = lowpassStages ? leadingNonNeutral (lowpassFirstOrder) : 0;
+        const __m128 lowBoostGain = _mm_set1_ps (settings.lowBoostGain);
 
-        if (highpassFirstOrderRunning)
-            x = highpassFirstOrder->subtracting (x);
+        forEachSample (leftSamples, rightSamples, numSamples, [&] (__m128 x, bool lastSample)
+        {
+            if (settings.eqOn)
+            {
+                const __m128 belled = bell->process (x);
+                x = settings.analog ? _mm_add_ps (x, saturateLanes (_mm_sub_ps (belled, x))) : belled;
+                x = lowBoost->lowPassAdded (x, lowBoostGain);
+            }
 
-        stereoLanes::store (leftSamples, rightSamples, i, x);
-    };
+            if (lowpassStages)
+            {
+                const int stagesRunning = lastSample ? (int) lowpassFirstOrder.size() : lowpassStagesToRun;
+                for (int k = 0; k < stagesRunning; ++k)
+                    x = lowpassFirstOrder[(size_t) k]->lowPass (x);
+            }
 
-    for (int i = 0; i < numSamples - 1; ++i)
-        processSample (i, lowpassStagesToRun, highpassFirstOrderRuns);
+            return x;
+        });
+    }
 
-    if (numSamples > 0)
-        processSample (numSamples - 1, (int) lowpassFirstOrder.size(), settings.hpOn);
+    processBiquads (left, right, leftSamples, rightSamples, numSamples, lowpassBiquads, settings.hpOn);
+
+    if (settings.hpOn)
+    {
+        StereoOnePolePass highpassFirstOrder (left.highpassStage, right.highpassStage);
+        const bool neutral = highpassFirstOrder.isSubtractingNeutral();
+
+
+        // A neutral section runs on the last sample only.
+        const int first = neutral ? std::max (0, numSamples - 1) : 0;
+        forEachSample (leftSamples + first, rightSamples + first, numSamples - first,
+                       [&] (__m128 x, bool) { return highpassFirstOrder.subtracting (x); });
+    }
 }
 
 } // namespace Quorvik9R
