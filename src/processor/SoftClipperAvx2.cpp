@@ -1,9 +1,10 @@
 #include "processor/SoftClipperAvx2.h"
 
-#include "dsp/CpuFeatures.h"
+#include "dsp/InstructionSet.h"
 #include "processor/SoftClipper.h"
 
-#if defined(__x86_64__) && defined(__GLIBC__)
+// The lanes copy the GNU C library's functions; with another library the plain path runs.
+#if Q9R_AVX2_FMA_AVAILABLE && defined(__GLIBC__)
  #include "dsp/CLibraryFloatMathAvx2.h"
  #define Q9R_SOFT_CLIPPER_HAS_EIGHT_LANES 1
 #else
@@ -22,7 +23,7 @@ namespace Quorvik9R
 namespace
 {
     /** The scalar soft clipper's arithmetic on eight lanes, none of them NaN. */
-    __attribute__ ((target ("avx2,fma"))) __m256 softClipLanes (__m256 x) noexcept
+    Q9R_TARGET_AVX2_FMA __m256 softClipLanes (__m256 x) noexcept
     {
         namespace math = cLibraryFloatMath;
 
@@ -35,7 +36,7 @@ namespace
         return _mm256_or_ps (_mm256_mul_ps (_mm256_set1_ps (16.0f), shaped), _mm256_and_ps (signBit, x));
     }
 
-    __attribute__ ((target ("avx2,fma"))) int clipEightAtATime (float* samples, int numSamples) noexcept
+    Q9R_TARGET_AVX2_FMA int clipEightAtATime (float* samples, int numSamples) noexcept
     {
         const int wholeGroups = numSamples - numSamples % 8;
 
@@ -111,7 +112,7 @@ namespace
 
 bool softClipperHasEightLanes() noexcept
 {
-    static const bool usable = cpuFeatures::hasAvx2AndFma() && libraryMatchesEightLanes();
+    static const bool usable = fastestInstructionSet() == InstructionSet::avx2Fma && libraryMatchesEightLanes();
     return usable;
 }
 
