@@ -75,6 +75,8 @@ public:
 private:
     friend class StereoBiquadPass;
     friend class StereoBiquadChain;
+    template <size_t numFilters>
+    friend class PipelinedBiquadChain;
 };
 
 } // namespace Quorvik9R

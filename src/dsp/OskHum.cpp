@@ -1,5 +1,7 @@
 #include "dsp/OskHum.h"
 
+#include "dsp/PipelinedBiquadChain.h"
+
 #include <algorithm>
 
 namespace Quorvik9R
@@ -46,20 +48,38 @@ void OskHum::processChannel (float* samples, int numSamples, int channel)
 
 void OskHum::addHum (HumChannelState& state, float* const* targets, int numTargets, int numSamples) noexcept
 {
-    // Each sample goes through the whole shaping chain at once: bit-identical to running the
-    // filters over the block one after the other, without a scratch block.
-    static_assert (HumChannelState::numHumFilters == 5);
-    auto& filters = state.humFilters;
-    InlineIIRFilter::BlockPass f0 (filters[0]), f1 (filters[1]), f2 (filters[2]), f3 (filters[3]), f4 (filters[4]);
+    PipelinedBiquadChain<HumChannelState::numHumFilters> chain (state.humFilters);
     const double increment = inverseSampleRate;
+    const double step = increment * 50.0;
+    double phase = state.phase;
 
-    for (int i = 0; i < numSamples; ++i)
+    // With less than a cycle per step the phase stays below 2, so the floor that wraps it is
+    // 0 or 1 and a comparison finds it: the same subtraction as nextSquareSample() makes, without
+    // the rounding sequence on the oscillator's own feedback path.
+    const bool lessThanACyclePerStep = step >= 0.0 && step < 1.0;
+
+    const auto nextSquareSample = [&]
     {
-        const float hum = f4.process (f3.process (f2.process (f1.process (f0.process (state.nextSquareSample (increment))))));
+        if (! lessThanACyclePerStep)
+        {
+            state.phase = phase;
+            const float sample = state.nextSquareSample (increment);
+            phase = state.phase;
+            return sample;
+        }
 
+        const double p = step + phase;
+        phase = p >= 1.0 ? p - 1.0 : p;
+        return phase < 0.5 ? HumChannelState::squareLevel : -HumChannelState::squareLevel;
+    };
+
+    chain.process (numSamples, nextSquareSample, [&] (int i, float hum)
+    {
         for (int t = 0; t < numTargets; ++t)
             targets[t][i] += hum;
-    }
+    });
+
+    state.phase = phase;
 }
 
 } // namespace Quorvik9R

@@ -12,8 +12,8 @@ namespace Quorvik9R
 
     processAll() makes one hum signal from channel 0's oscillator and adds it to every prepared
     channel, so all channels hum alike; processChannel() uses the given channel's own oscillator.
-    The hum is made one sample at a time through the whole shaping chain and added as it goes, so
-    no scratch memory is needed and blocks of any length are handled in one piece.
+    The shaping chain runs as a pipeline in SIMD lanes and the hum is added as it leaves the chain,
+    so no scratch memory is needed and blocks of any length are handled in one piece.
 */
 class OskHum : public OskEffect
 {

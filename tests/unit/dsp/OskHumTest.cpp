@@ -1,6 +1,7 @@
 #include "dsp/OskHum.h"
 
 #include "BiquadMeasurements.h"
+#include "../BlockPattern.h"
 
 #include <gtest/gtest.h>
 
@@ -131,24 +132,40 @@ TEST (OskHum, SpectrumIsTheOddHarmonicsShapedByTheFiveFilters)
     }
 }
 
-// The hum runs each sample through the whole chain at once; the result must be bit-identical to
-// the plain chain run filter by filter over each block, for any block length, also one longer
-// than the size announced to prepare().
+// The chain runs as a pipeline that fills and drains inside every block; the result must be
+// bit-identical to the plain chain run filter by filter over each block, for any block length
+// (shorter than the pipeline, ragged, longer than the size announced to prepare()), also with a
+// filter of the chain switched off.
 TEST (OskHum, MatchesThePlainChainForAnyBlockLength)
 {
-    for (const int blockSize : { 1, 37, 512, 4410, 20000 })
+    const std::vector<std::vector<int>> patterns { { 1 }, { 3 }, { 37 }, { 512 }, { 4410 }, { 20000 }, test::lengthsOneToTwenty(), { 4, 5, 6, 1, 513 } };
+
+    for (const int inactiveFilter : { -1, 0, 2, 4 })
     {
-        SCOPED_TRACE (blockSize);
-        const double fs = 44100.0;
-        OskHum hum;
-        hum.prepare (fs, 1, 512);
-        ReferenceHum reference (fs);
+        for (const auto& pattern : patterns)
+        {
+            SCOPED_TRACE (::testing::Message() << "block " << pattern.front() << " of " << pattern.size() << ", filter off " << inactiveFilter);
+            const double fs = 44100.0;
+            OskHum hum;
+            hum.prepare (fs, 1, 512);
+            ReferenceHum reference (fs);
 
-        std::vector<float> expected (88200, 0.0f);
-        for (int start = 0; start < (int) expected.size(); start += blockSize)
-            reference.process (expected.data() + start, std::min (blockSize, (int) expected.size() - start));
+            if (inactiveFilter >= 0)
+            {
+                hum.getChannelState (0)->humFilters[inactiveFilter].makeInactive();
+                reference.filters[inactiveFilter].makeInactive();
+            }
 
-        EXPECT_EQ (humOfSilence (hum, (int) expected.size(), blockSize), expected);
+            const int total = 88200;
+            std::vector<float> expected ((size_t) total, 0.0f), actual ((size_t) total, 0.0f);
+            test::forEachBlock (total, pattern, [&] (int start, int length)
+            {
+                reference.process (expected.data() + start, length);
+                hum.processChannel (actual.data() + start, length, 0);
+            });
+
+            ASSERT_EQ (actual, expected);
+        }
     }
 }
 
