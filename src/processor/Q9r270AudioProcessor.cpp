@@ -122,13 +122,13 @@ void Q9r270AudioProcessor::processChannels (juce::AudioBuffer<float>& buffer, in
 
     const auto drive = (float) settings.driveScale;
 
+    // The noise floor's numbers run through channel 0's samples, then channel 1's.
     for (int c = 0; c < numChannels; ++c)
     {
-        FVO::multiply (channels[c], drive, numSamples);
-
         if (settings.analog)
-            for (int i = 0; i < numSamples; ++i)
-                channels[c][i] += noise.nextSample();
+            noise.addToScaled (channels[c], numSamples, drive);
+        else
+            FVO::multiply (channels[c], drive, numSamples);
     }
 
     if (settings.analog)
@@ -179,11 +179,9 @@ void Q9r270AudioProcessor::processChannels (juce::AudioBuffer<float>& buffer, in
 
     for (int c = 0; c < numChannels; ++c)
     {
-        auto* samples = channels[c];
-        FVO::multiply (samples, outputFactor, numSamples);
-
         // What went non-finite (bad input, or a product that overflowed) never reaches the host.
-        if (! finiteSamples::areAll (samples, numSamples))
+        auto* samples = channels[c];
+        if (! finiteSamples::multiplyAndCheck (samples, numSamples, outputFactor))
             finiteSamples::replaceNonFinite (samples, numSamples);
     }
 

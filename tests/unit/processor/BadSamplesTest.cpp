@@ -176,6 +176,26 @@ TEST (FiniteSamples, FindsEveryKindOfNonFiniteSampleAnywhere)
     EXPECT_TRUE (finiteSamples::areAll (samples.data(), (int) samples.size()));
     EXPECT_TRUE (finiteSamples::areAll (samples.data(), 0));
 
+    // The output pass multiplies and checks at once: the same products as a plain loop, and a
+    // product that overflows counts as non-finite, in the four-sample part as in the tail.
+    for (const float factor : { 1.0f, -0.75f, 2.0f })
+    {
+        auto scaled = samples;
+        std::vector<float> expected;
+        for (const float sample : samples)
+            expected.push_back (sample * factor);
+
+        EXPECT_EQ (finiteSamples::multiplyAndCheck (scaled.data(), (int) scaled.size(), factor), factor != 2.0f) << factor;
+        EXPECT_EQ (scaled, expected);
+
+        for (const int position : { 0, 33, 66 })
+        {
+            auto overflowing = samples;
+            overflowing[(size_t) position] = std::numeric_limits<float>::max();
+            EXPECT_FALSE (finiteSamples::multiplyAndCheck (overflowing.data(), (int) overflowing.size(), 4.0f)) << position;
+        }
+    }
+
     for (const float bad : cases)
     {
         for (const int position : { 0, 33, 66 })
@@ -183,6 +203,9 @@ TEST (FiniteSamples, FindsEveryKindOfNonFiniteSampleAnywhere)
             auto withBad = samples;
             withBad[(size_t) position] = bad;
             EXPECT_FALSE (finiteSamples::areAll (withBad.data(), (int) withBad.size())) << position;
+
+            auto multiplied = withBad;
+            EXPECT_FALSE (finiteSamples::multiplyAndCheck (multiplied.data(), (int) multiplied.size(), 0.5f)) << position;
 
             finiteSamples::replaceNonFinite (withBad.data(), (int) withBad.size());
             EXPECT_EQ (withBad[(size_t) position], 0.0f);
