@@ -60,7 +60,7 @@ namespace
 
             StereoBiquadChain (left, right, numFilters).process (samples[0].data(), samples[1].data(), numSamples);
 
-            for (int c = 0; c < numSamples > 0 ? 2 : 0; ++c)
+            for (int c = 0; c < (numSamples > 0 ? 2 : 0); ++c)
                 ASSERT_EQ (0, std::memcmp (samples[c].data(), expected[c].data(), sizeof (float) * (size_t) numSamples))
                     << numFilters << " filters, channel " << c << ", block of " << numSamples;
         }
