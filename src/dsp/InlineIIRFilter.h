@@ -77,6 +77,7 @@ private:
     friend class StereoBiquadChain;
     template <size_t numFilters>
     friend class PipelinedBiquadChain;
+    friend class TransfoStereoPassAvx2;
 };
 
 } // namespace Quorvik9R

@@ -89,6 +89,7 @@ public:
 
 private:
     friend class StereoMorphingHighPass;
+    friend class TransfoStereoPassAvx2;
 };
 
 } // namespace Quorvik9R

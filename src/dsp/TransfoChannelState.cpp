@@ -63,10 +63,10 @@ void TransfoChannelState::reset() noexcept
     outState = 0.0;
 }
 
-void TransfoChannelState::process (float* samples, int numSamples, double fluxScale) noexcept
+void TransfoChannelState::process (float* samples, int numSamples, double fluxScale, InstructionSet instructions) noexcept
 {
     processHighPassAndBells (samples, numSamples);
-    processFluxStage (samples, numSamples, fluxScale);
+    processFluxStage (samples, numSamples, fluxScale, instructions);
     highShelf.processSamples (samples, numSamples);
 }
 
@@ -92,7 +92,7 @@ void TransfoChannelState::processHighPassAndBells (float* samples, int numSample
     envelope = level;
 }
 
-void TransfoChannelState::processFluxStage (float* samples, int numSamples, double fluxScale) noexcept
+void TransfoChannelState::processFluxStage (float* samples, int numSamples, double fluxScale, InstructionSet instructions) noexcept
 {
     // Only the integrator is a recursion. The curve and the differentiator depend on nothing but
     // the integrator's outputs, so they run over a whole stretch at once, several lanes at a time.
@@ -101,7 +101,6 @@ void TransfoChannelState::processFluxStage (float* samples, int numSamples, doub
     const double differentiatorFeedback = 1.0 - differentiatorLeak;
     double integrated = fluxState, shaped = outState;
 
-    const auto instructions = fastestInstructionSet();
     constexpr int stretch = 64;
     alignas (16) double curve[stretch];
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/InlineIIRFilter.h"
+#include "dsp/InstructionSet.h"
 #include "dsp/MorphingHighPass.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -16,8 +17,10 @@ struct TransfoChannelState
     explicit TransfoChannelState (double sampleRate);
 
     /** Runs the whole chain over a block in place: level-dependent high-pass, the 15 kHz and
-        200 Hz bells, the flux stage with curve scale k = fluxScale, the high shelf. */
-    void process (float* samples, int numSamples, double fluxScale) noexcept;
+        200 Hz bells, the flux stage with curve scale k = fluxScale, the high shelf. The flux curve
+        runs in the given compiled form. */
+    void process (float* samples, int numSamples, double fluxScale,
+                  InstructionSet instructions = fastestInstructionSet()) noexcept;
 
     /** The level-dependent high-pass followed by the two bells, in one pass over the block: a 5 ms
         envelope of |x| slides the high-pass from its 42 Hz design (quiet) to its 18 Hz design
@@ -26,7 +29,8 @@ struct TransfoChannelState
 
     /** Leaky integrator, the curve b = 1.5 a - 0.5 tanh (k a) / k with k = fluxScale (transparent
         for small a, slope 1.5 for large), then the matching leaky differentiator, in double. */
-    void processFluxStage (float* samples, int numSamples, double fluxScale) noexcept;
+    void processFluxStage (float* samples, int numSamples, double fluxScale,
+                           InstructionSet instructions = fastestInstructionSet()) noexcept;
 
     /** Clears the envelope and every memory; the designs stay (audio thread). A high-pass that
         was left with coefficients from a non-finite envelope recomputes them on its next sample. */

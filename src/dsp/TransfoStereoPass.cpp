@@ -2,8 +2,9 @@
 
 #include "dsp/FastTanhLanes.h"
 #include "dsp/FluxCurve.h"
-#include "dsp/StereoBiquadPass.h"
 #include "dsp/StereoMorphingHighPass.h"
+#include "dsp/TransfoStereoOutputStage.h"
+#include "dsp/TransfoStereoPassAvx2.h"
 
 #include <algorithm>
 
@@ -11,9 +12,13 @@ namespace Quorvik9R
 {
 
 void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right,
-                           float* leftSamples, float* rightSamples, int numSamples, double fluxScale) noexcept
+                           float* leftSamples, float* rightSamples, int numSamples, double fluxScale,
+                           InstructionSet instructions) noexcept
 {
     using namespace stereoLanes;
+
+    if (instructions == InstructionSet::avx2Fma && TransfoStereoPassAvx2::canRun (left, right))
+        return TransfoStereoPassAvx2::process (left, right, leftSamples, rightSamples, numSamples, fluxScale);
 
     StereoMorphingHighPass highPass (left.highPass, right.highPass);
     StereoBiquadPass bell15k (left.peak15k, right.peak15k), bell200 (left.peak200, right.peak200);
@@ -30,7 +35,6 @@ void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right
     __m128d shaped = pair (left.outState, right.outState);
 
     // The integrator outputs of both channels, interleaved: the curve works on each value alone.
-    const auto instructions = fastestInstructionSet();
     constexpr int stretch = 64;
     alignas (16) double curve[2 * stretch];
 
@@ -53,13 +57,7 @@ void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right
 
         fluxCurve::apply (curve, 2 * length, fluxScale, instructions);
 
-        for (int i = 0; i < length; ++i)
-        {
-            const __m128d bent = _mm_load_pd (curve + 2 * i);
-            const __m128 y = narrow (_mm_sub_pd (bent, _mm_mul_pd (differentiatorFeedback, shaped)));
-            shaped = bent;
-            store (l, r, i, shelf.process (y));
-        }
+        differentiateAndShelve (curve, length, l, r, differentiatorFeedback, shaped, shelf);
     }
 
     left.envelope = stereoLanes::left (level);

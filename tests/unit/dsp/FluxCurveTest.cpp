@@ -1,5 +1,7 @@
 #include "dsp/FluxCurve.h"
 
+#include "InstructionSets.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,22 +9,11 @@
 #include <vector>
 
 using namespace Quorvik9R;
+using test::availableInstructionSets;
+using test::nameOf;
 
 namespace
 {
-    std::vector<InstructionSet> availableInstructionSets()
-    {
-        std::vector<InstructionSet> sets { InstructionSet::sse2 };
-        if (fastestInstructionSet() == InstructionSet::avx2Fma)
-            sets.push_back (InstructionSet::avx2Fma);
-        return sets;
-    }
-
-    const char* nameOf (InstructionSet set)
-    {
-        return set == InstructionSet::sse2 ? "SSE2" : "AVX2";
-    }
-
     double documentedCurve (double a, double k)
     {
         return 1.5 * a - 0.5 * std::tanh (k * a) / k;

@@ -1,8 +1,13 @@
 #include "dsp/Quorvik9RTransfo.h"
+#include "dsp/TransfoStereoPass.h"
+
+#include "InstructionSets.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace Quorvik9R;
@@ -46,6 +51,70 @@ TEST (Quorvik9RTransfoStereo, PairedChannelsAreBitIdenticalToChannelsProcessedAl
                         << numChannels << " channels, channel " << c << ", block " << block << " of " << length;
 
                 ++block;
+            }
+        }
+    }
+}
+
+// Each compiled form of the paired pass against each channel processed alone, block by block:
+// blocks shorter than, equal to and just past the stretches and the pipeline's two-sample fill,
+// empty blocks, a long decay into silence, and a pair whose bell was switched off (passed through)
+// on one channel.
+TEST (Quorvik9RTransfoStereo, EveryFormOfThePairedPassIsBitIdenticalToChannelsProcessedAlone)
+{
+    const int lengths[] = { 0, 1, 2, 3, 64, 65, 66, 67, 128, 130, 0, 511, 2, 1, 4096, 200 };
+    const float levels[] = { 0.02f, 0.5f, 3.0f, 0.0f, 40.0f, 0.2f };
+
+    for (const auto instructions : test::availableInstructionSets())
+    {
+        for (const bool bellSwitchedOff : { false, true })
+        {
+            SCOPED_TRACE (std::string (test::nameOf (instructions)) + (bellSwitchedOff ? ", a bell off" : ""));
+            TransfoChannelState pairedLeft (44100.0), pairedRight (44100.0), aloneLeft (44100.0), aloneRight (44100.0);
+            if (bellSwitchedOff)
+            {
+                pairedRight.peak200.makeInactive();
+                aloneRight.peak200.makeInactive();
+            }
+
+            const double fluxScale = 300.0 / 44100.0;
+            juce::Random random (9);
+            int block = 0;
+
+            const auto runBlock = [&] (float level, int length)
+            {
+                std::vector<float> left ((size_t) length), right ((size_t) length);
+                for (size_t i = 0; i < (size_t) length; ++i)
+                {
+                    left[i] = level * (random.nextFloat() * 2.0f - 1.0f);
+                    right[i] = 0.5f * level * (random.nextFloat() * 2.0f - 1.0f);
+                }
+
+                auto expectedLeft = left, expectedRight = right;
+                processTransfoStereo (pairedLeft, pairedRight, left.data(), right.data(), length, fluxScale, instructions);
+                aloneLeft.process (expectedLeft.data(), length, fluxScale, instructions);
+                aloneRight.process (expectedRight.data(), length, fluxScale, instructions);
+
+                ASSERT_EQ (0, std::memcmp (left.data(), expectedLeft.data(), sizeof (float) * (size_t) length)) << "block " << block;
+                ASSERT_EQ (0, std::memcmp (right.data(), expectedRight.data(), sizeof (float) * (size_t) length)) << "block " << block;
+                ++block;
+            };
+
+            for (float level : levels)
+                for (int length : lengths)
+                    ASSERT_NO_FATAL_FAILURE (runBlock (level, length));
+
+            // A long silence in short blocks: the memories decay until the ends of blocks clear them.
+            for (int silentBlock = 0; silentBlock < 300; ++silentBlock)
+                ASSERT_NO_FATAL_FAILURE (runBlock (0.0f, 100));
+
+            // What the next block starts from must match too.
+            for (auto [paired, alone] : { std::pair { &pairedLeft, &aloneLeft }, std::pair { &pairedRight, &aloneRight } })
+            {
+                EXPECT_EQ (paired->envelope, alone->envelope);
+                EXPECT_EQ (paired->highPass.lastPosition, alone->highPass.lastPosition);
+                EXPECT_EQ (paired->fluxState, alone->fluxState);
+                EXPECT_EQ (paired->outState, alone->outState);
             }
         }
     }

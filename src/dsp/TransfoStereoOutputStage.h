@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dsp/StereoBiquadPass.h"
+#include "dsp/StereoLanes.h"
+
+namespace Quorvik9R
+{
+
+/** The end of the transformer chain for a stereo pair, over one stretch of flux-curve outputs
+    (left and right interleaved): the leaky differentiator, then the high shelf, written to the
+    channels' samples. shaped carries the previous curve outputs from stretch to stretch. */
+inline void differentiateAndShelve (const double* curve, int length, float* leftSamples, float* rightSamples,
+                                    __m128d differentiatorFeedback, __m128d& shaped, StereoBiquadPass& shelf) noexcept
+{
+    for (int i = 0; i < length; ++i)
+    {
+        const __m128d bent = _mm_load_pd (curve + 2 * i);
+        const __m128 y = stereoLanes::narrow (_mm_sub_pd (bent, _mm_mul_pd (differentiatorFeedback, shaped)));
+        shaped = bent;
+        stereoLanes::store (leftSamples, rightSamples, i, shelf.process (y));
+    }
+}
+
+} // namespace Quorvik9R
