@@ -3,7 +3,7 @@
 #include "dsp/FastTanhLanes.h"
 #include "dsp/FluxCurve.h"
 #include "dsp/StereoMorphingHighPass.h"
-#include "dsp/TransfoStereoOutputStage.h"
+#include "dsp/TransfoStereoStages.h"
 #include "dsp/TransfoStereoPassAvx2.h"
 
 #include <algorithm>
@@ -60,12 +60,7 @@ void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right
         differentiateAndShelve (curve, length, l, r, differentiatorFeedback, shaped, shelf);
     }
 
-    left.envelope = stereoLanes::left (level);
-    right.envelope = stereoLanes::right (level);
-    left.fluxState = stereoLanes::left (integrated);
-    right.fluxState = stereoLanes::right (integrated);
-    left.outState = stereoLanes::left (shaped);
-    right.outState = stereoLanes::right (shaped);
+    storeEnvelopeAndFluxMemories (left, right, level, integrated, shaped);
 }
 
 } // namespace Quorvik9R

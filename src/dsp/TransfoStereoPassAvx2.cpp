@@ -2,7 +2,7 @@
 
 #include "dsp/FluxCurve.h"
 #include "dsp/InstructionSet.h"
-#include "dsp/TransfoStereoOutputStage.h"
+#include "dsp/TransfoStereoStages.h"
 
 #include <algorithm>
 
@@ -306,12 +306,7 @@ Q9R_TARGET_AVX2_FMA void TransfoStereoPassAvx2::process (TransfoChannelState& le
         }
     }
 
-    left.envelope = stereoLanes::left (level);
-    right.envelope = stereoLanes::right (level);
-    left.fluxState = stereoLanes::left (integrated);
-    right.fluxState = stereoLanes::right (integrated);
-    left.outState = stereoLanes::left (shaped);
-    right.outState = stereoLanes::right (shaped);
+    storeEnvelopeAndFluxMemories (left, right, level, integrated, shaped);
 }
 
 #else
