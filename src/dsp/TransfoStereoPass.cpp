@@ -2,6 +2,7 @@
 
 #include "dsp/FastTanhLanes.h"
 #include "dsp/FluxCurve.h"
+#include "dsp/StereoBiquadPass.h"
 #include "dsp/StereoMorphingHighPass.h"
 #include "dsp/TransfoStereoStages.h"
 #include "dsp/TransfoStereoPassAvx2.h"
@@ -10,6 +11,24 @@
 
 namespace Quorvik9R
 {
+
+namespace
+{
+    /** The end of the transformer chain for a stereo pair, over one stretch of flux-curve outputs
+        (left and right interleaved): the leaky differentiator, then the high shelf, written to the
+        channels' samples. shaped carries the previous curve outputs from stretch to stretch. */
+    void differentiateAndShelve (const double* curve, int length, float* leftSamples, float* rightSamples,
+                                 __m128d differentiatorFeedback, __m128d& shaped, StereoBiquadPass& shelf) noexcept
+    {
+        for (int i = 0; i < length; ++i)
+        {
+            const __m128d bent = _mm_load_pd (curve + 2 * i);
+            const __m128 y = stereoLanes::narrow (_mm_sub_pd (bent, _mm_mul_pd (differentiatorFeedback, shaped)));
+            shaped = bent;
+            stereoLanes::store (leftSamples, rightSamples, i, shelf.process (y));
+        }
+    }
+} // namespace
 
 void processTransfoStereo (TransfoChannelState& left, TransfoChannelState& right,
                            float* leftSamples, float* rightSamples, int numSamples, double fluxScale,

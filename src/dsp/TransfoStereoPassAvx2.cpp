@@ -20,17 +20,39 @@ namespace
     constexpr int stretch = 64;
 
     /** Lanes of the biquad pipeline, two floats (left, right) per stage: the high-pass on sample g,
-        the 15 kHz bell on sample g - 1, the 200 Hz bell on sample g - 2; the last two lanes idle. */
-    Q9R_TARGET_AVX2_FMA inline __m256 pipelineLanes (float highPassLeft, float highPassRight, float bell15kLeft,
-                                                     float bell15kRight, float bell200Left, float bell200Right) noexcept
+        the 15 kHz bell on sample g - 1, the 200 Hz bell on sample g - 2, and the high shelf on a
+        sample of the previous stretch, whose flux stage is done by then (or idle, all zeros). */
+    Q9R_TARGET_AVX2_FMA inline __m256 pipelineLanes (float highPassLeft, float highPassRight, float bell15kLeft, float bell15kRight,
+                                                     float bell200Left, float bell200Right, float shelfLeft = 0.0f, float shelfRight = 0.0f) noexcept
     {
-        return _mm256_setr_ps (highPassLeft, highPassRight, bell15kLeft, bell15kRight, bell200Left, bell200Right, 0.0f, 0.0f);
+        return _mm256_setr_ps (highPassLeft, highPassRight, bell15kLeft, bell15kRight, bell200Left, bell200Right, shelfLeft, shelfRight);
+    }
+
+    constexpr int shelfLanes = 0xc0;
+
+    /** The shelf's left-right pair (first two lanes of a) in the shelf lanes of lanes. */
+    Q9R_TARGET_AVX2_FMA inline __m256 withShelfLanes (__m256 lanes, __m128 pair) noexcept
+    {
+        return _mm256_blend_ps (lanes, _mm256_castsi256_ps (_mm256_broadcastq_epi64 (_mm_castps_si128 (pair))), shelfLanes);
+    }
+
+    /** The shelf lanes as a left-right pair in the first two lanes. */
+    Q9R_TARGET_AVX2_FMA inline __m128 shelfPairOf (__m256 lanes) noexcept
+    {
+        const __m128 upper = _mm256_extractf128_ps (lanes, 1);
+        return _mm_movehl_ps (upper, upper);
+    }
+
+
+    Q9R_TARGET_AVX2_FMA inline __m128 loadPair (const float* pair) noexcept
+    {
+        return _mm_castsi128_ps (_mm_loadl_epi64 (reinterpret_cast<const __m128i*> (pair)));
     }
 
     /** A left-right pair of floats stored side by side, in the high-pass lanes. */
     Q9R_TARGET_AVX2_FMA inline __m256 inHighPassLanes (const float* pair) noexcept
     {
-        return _mm256_castps128_ps256 (_mm_castsi128_ps (_mm_loadl_epi64 (reinterpret_cast<const __m128i*> (pair))));
+        return _mm256_castps128_ps256 (loadPair (pair));
     }
 
     Q9R_TARGET_AVX2_FMA inline __m256 withHighPassLanes (__m256 others, const float* pair) noexcept
@@ -50,23 +72,29 @@ namespace
     /** Everything a sample's step needs that stays fixed for the block. */
     struct PipelineConstants
     {
-        __m256 bellCoefficients[5]; ///< coefficient k of each bell in its lanes, zero in the high-pass lanes
-        __m256 keepMask;            ///< only the high-pass snaps tiny outputs to zero
+        __m256 bellCoefficients[5];      ///< coefficient k of each bell in its lanes, zero elsewhere
+        __m256 bellAndShelfCoefficients[5]; ///< the same with the shelf's in its lanes
+        __m256 keepMask;                 ///< only the high-pass snaps tiny outputs to zero
         __m128d integratorFeedback;
     };
 
     /** One step of the pipeline: input x for the high-pass, the previous step's outputs for the
-        bells. Each lane does IIRFilter::processSingleSampleRaw's arithmetic; the high-pass lanes
-        snap tiny outputs to zero as the framework does. Returns the outputs. */
+        bells, and with shelfRuns the differentiator output yPair for the shelf (whose lanes stay
+        zero otherwise). Each lane does IIRFilter::processSingleSampleRaw's arithmetic; the
+        high-pass lanes snap tiny outputs to zero as the framework does. Returns the outputs. */
+    template <bool shelfRuns>
     Q9R_TARGET_AVX2_FMA inline __m256 pipelineStep (const PipelineConstants& k, const float* xPair, const float* const* coefficientPairs,
-                                                    __m256 previousOut, __m256& v1, __m256& v2) noexcept
+                                                    const float* yPair, __m256 previousOut, __m256& v1, __m256& v2) noexcept
     {
         const __m256 shifted = _mm256_castpd_ps (_mm256_permute4x64_pd (_mm256_castps_pd (previousOut), _MM_SHUFFLE (3, 1, 0, 0)));
-        const __m256 in = withHighPassLanes (shifted, xPair);
+        __m256 in = withHighPassLanes (shifted, xPair);
+
+        if constexpr (shelfRuns)
+            in = withShelfLanes (in, loadPair (yPair));
 
         __m256 c[5];
         for (int j = 0; j < 5; ++j)
-            c[j] = withHighPassLanes (k.bellCoefficients[j], coefficientPairs[j]);
+            c[j] = withHighPassLanes (shelfRuns ? k.bellAndShelfCoefficients[j] : k.bellCoefficients[j], coefficientPairs[j]);
 
         __m256 out = _mm256_add_ps (_mm256_mul_ps (c[0], in), v1);
         const __m256 magnitude = _mm256_andnot_ps (_mm256_set1_ps (-0.0f), out);
@@ -168,7 +196,7 @@ namespace
         const __m256 runs = laneMask (g < numSamples, g >= 1 && g <= numSamples, bell200Runs);
 
         __m256 newV1 = v1, newV2 = v2;
-        out = pipelineStep (k, xPair, coefficientPairs, out, newV1, newV2);
+        out = pipelineStep<false> (k, xPair, coefficientPairs, nullptr, out, newV1, newV2);
         v1 = _mm256_blendv_ps (v1, newV1, runs);
         v2 = _mm256_blendv_ps (v2, newV2, runs);
 
@@ -176,6 +204,42 @@ namespace
         {
             integrated = integrate (k, out, integrated);
             _mm_store_pd (curveSlot, integrated);
+        }
+    }
+
+    /** The shelf's outputs, in its lanes, to the channels' samples. */
+    Q9R_TARGET_AVX2_FMA inline void storeShelfOutput (__m256 out, float* left, float* right) noexcept
+    {
+        const __m128 pair = shelfPairOf (out);
+        _mm_store_ss (left, pair);
+        _mm_store_ss (right, _mm_shuffle_ps (pair, pair, _MM_SHUFFLE (1, 1, 1, 1)));
+    }
+
+    /** The shelf by itself over a stretch of differentiator outputs (left-right pairs), for the
+        stretches it cannot ride along with the pipeline: the same arithmetic in two lanes. */
+    Q9R_TARGET_AVX2_FMA inline void shelveAlone (const float* yPairs, int length, float* left, float* right,
+                                                 const __m128* c, __m128& v1, __m128& v2) noexcept
+    {
+        for (int i = 0; i < length; ++i)
+        {
+            const __m128 in = loadPair (yPairs + 2 * i);
+            const __m128 out = _mm_add_ps (_mm_mul_ps (c[0], in), v1);
+            v1 = _mm_add_ps (_mm_sub_ps (_mm_mul_ps (c[1], in), _mm_mul_ps (c[3], out)), v2);
+            v2 = _mm_sub_ps (_mm_mul_ps (c[2], in), _mm_mul_ps (c[4], out));
+            stereoLanes::store (left, right, i, out);
+        }
+    }
+
+    /** The leaky differentiator over a stretch of curve outputs (left and right interleaved), as
+        left-right pairs of floats for the shelf. */
+    Q9R_TARGET_AVX2_FMA inline void differentiate (const double* curve, int length, __m128d feedback, __m128d& shaped, float* yPairs) noexcept
+    {
+        for (int i = 0; i < length; ++i)
+        {
+            const __m128d bent = _mm_load_pd (curve + 2 * i);
+            const __m128 y = stereoLanes::narrow (_mm_sub_pd (bent, _mm_mul_pd (feedback, shaped)));
+            shaped = bent;
+            _mm_storel_epi64 (reinterpret_cast<__m128i*> (yPairs + 2 * i), _mm_castps_si128 (y));
         }
     }
 
@@ -189,7 +253,8 @@ namespace
 bool TransfoStereoPassAvx2::canRun (const TransfoChannelState& left, const TransfoChannelState& right) noexcept
 {
     return fastestInstructionSet() == InstructionSet::avx2Fma
-           && left.peak15k.active && right.peak15k.active && left.peak200.active && right.peak200.active;
+           && left.peak15k.active && right.peak15k.active && left.peak200.active && right.peak200.active
+           && left.highShelf.active && right.highShelf.active;
 }
 
 Q9R_TARGET_AVX2_FMA void TransfoStereoPassAvx2::process (TransfoChannelState& left, TransfoChannelState& right,
@@ -198,20 +263,31 @@ Q9R_TARGET_AVX2_FMA void TransfoStereoPassAvx2::process (TransfoChannelState& le
 {
     using namespace stereoLanes;
 
-    // The bells' locks are held for the block, as their own processSamples() would hold them.
+    // The locks of the framework's filters are held for the block, as their own processSamples()
+    // would hold them.
     auto& leftHighPass = left.highPass;
     auto& rightHighPass = right.highPass;
     InlineIIRFilter* const bells[] = { &left.peak15k, &right.peak15k, &left.peak200, &right.peak200 };
+    InlineIIRFilter& leftShelf = left.highShelf;
+    InlineIIRFilter& rightShelf = right.highShelf;
     const juce::SpinLock::ScopedLockType lock15kLeft (bells[0]->processLock), lock15kRight (bells[1]->processLock),
-                                         lock200Left (bells[2]->processLock), lock200Right (bells[3]->processLock);
-    StereoBiquadPass shelf (left.highShelf, right.highShelf);
+                                         lock200Left (bells[2]->processLock), lock200Right (bells[3]->processLock),
+                                         lockShelfLeft (leftShelf.processLock), lockShelfRight (rightShelf.processLock);
 
     PipelineConstants constants;
-    for (int j = 0; j < 5; ++j)
-        constants.bellCoefficients[j] = pipelineLanes (0.0f, 0.0f, bells[0]->coefficients.coefficients[j], bells[1]->coefficients.coefficients[j],
-                                                       bells[2]->coefficients.coefficients[j], bells[3]->coefficients.coefficients[j]);
+    __m128 shelfCoefficients[5];
 
-    constants.keepMask = laneMask (false, true, true);
+    for (int j = 0; j < 5; ++j)
+    {
+        const auto bell = [&] (int b) { return bells[b]->coefficients.coefficients[j]; };
+        const float shelfLeft = leftShelf.coefficients.coefficients[j], shelfRight = rightShelf.coefficients.coefficients[j];
+        constants.bellCoefficients[j] = pipelineLanes (0.0f, 0.0f, bell (0), bell (1), bell (2), bell (3));
+        constants.bellAndShelfCoefficients[j] = pipelineLanes (0.0f, 0.0f, bell (0), bell (1), bell (2), bell (3), shelfLeft, shelfRight);
+        shelfCoefficients[j] = pair (shelfLeft, shelfRight);
+    }
+
+    // Only the high-pass snaps its outputs; the bells and the shelf keep them.
+    constants.keepMask = _mm256_castsi256_ps (_mm256_setr_epi32 (0, 0, -1, -1, -1, -1, -1, -1));
     constants.integratorFeedback = pair (1.0 - left.integratorLeak, 1.0 - right.integratorLeak);
 
     __m256d start[5], delta[5];
@@ -231,6 +307,12 @@ Q9R_TARGET_AVX2_FMA void TransfoStereoPassAvx2::process (TransfoChannelState& le
     __m256 v1 = pipelineLanes (leftHighPass.v1, rightHighPass.v1, bells[0]->v1, bells[1]->v1, bells[2]->v1, bells[3]->v1);
     __m256 v2 = pipelineLanes (leftHighPass.v2, rightHighPass.v2, bells[0]->v2, bells[1]->v2, bells[2]->v2, bells[3]->v2);
     __m256 out = _mm256_setzero_ps();
+    __m128 shelfV1 = pair (leftShelf.v1, rightShelf.v1);
+    __m128 shelfV2 = pair (leftShelf.v2, rightShelf.v2);
+
+    // Differentiator outputs of the latest stretch, waiting for the shelf.
+    alignas (32) float pendingY[2 * stretch];
+    int pendingStart = 0, pendingLength = 0;
 
     HighPassInputs inputs;
     alignas (32) double curve[2 * stretch];
@@ -257,14 +339,42 @@ Q9R_TARGET_AVX2_FMA void TransfoStereoPassAvx2::process (TransfoChannelState& le
         if (numFullSteps > 0)
             inputs.prepare (leftSamples + firstStep, rightSamples + firstStep, numFullSteps, level, newWeight, oldWeight, start, delta);
 
-        for (int i = 0; i < numFullSteps; ++i)
+        if (numFullSteps == stretch && pendingLength == stretch)
         {
-            for (int j = 0; j < 5; ++j)
-                coefficientPairs[j] = inputs.coefficientPairs[j] + 2 * i;
+            // The shelf rides along on the previous stretch in the pipeline's spare lanes.
+            v1 = withShelfLanes (v1, shelfV1);
+            v2 = withShelfLanes (v2, shelfV2);
 
-            out = pipelineStep (constants, inputs.xPairs + 2 * i, coefficientPairs, out, v1, v2);
-            integrated = integrate (constants, out, integrated);
-            _mm_store_pd (curve + 2 * i, integrated);
+            for (int i = 0; i < stretch; ++i)
+            {
+                for (int j = 0; j < 5; ++j)
+                    coefficientPairs[j] = inputs.coefficientPairs[j] + 2 * i;
+
+                out = pipelineStep<true> (constants, inputs.xPairs + 2 * i, coefficientPairs, pendingY + 2 * i, out, v1, v2);
+                integrated = integrate (constants, out, integrated);
+                _mm_store_pd (curve + 2 * i, integrated);
+                storeShelfOutput (out, leftSamples + pendingStart + i, rightSamples + pendingStart + i);
+            }
+
+            shelfV1 = shelfPairOf (v1);
+            shelfV2 = shelfPairOf (v2);
+            v1 = _mm256_blend_ps (v1, _mm256_setzero_ps(), shelfLanes);
+            v2 = _mm256_blend_ps (v2, _mm256_setzero_ps(), shelfLanes);
+            out = _mm256_blend_ps (out, _mm256_setzero_ps(), shelfLanes);
+        }
+        else
+        {
+            shelveAlone (pendingY, pendingLength, leftSamples + pendingStart, rightSamples + pendingStart, shelfCoefficients, shelfV1, shelfV2);
+
+            for (int i = 0; i < numFullSteps; ++i)
+            {
+                for (int j = 0; j < 5; ++j)
+                    coefficientPairs[j] = inputs.coefficientPairs[j] + 2 * i;
+
+                out = pipelineStep<false> (constants, inputs.xPairs + 2 * i, coefficientPairs, nullptr, out, v1, v2);
+                integrated = integrate (constants, out, integrated);
+                _mm_store_pd (curve + 2 * i, integrated);
+            }
         }
 
         // The last stretch drains the pipeline.
@@ -276,8 +386,16 @@ Q9R_TARGET_AVX2_FMA void TransfoStereoPassAvx2::process (TransfoChannelState& le
 
         const int length = fluxEnd - fluxStart;
         fluxCurve::apply (curve, 2 * length, fluxScale, InstructionSet::avx2Fma);
-        differentiateAndShelve (curve, length, leftSamples + fluxStart, rightSamples + fluxStart, differentiatorFeedback, shaped, shelf);
+        differentiate (curve, length, differentiatorFeedback, shaped, pendingY);
+        pendingStart = fluxStart;
+        pendingLength = length;
     }
+
+    shelveAlone (pendingY, pendingLength, leftSamples + pendingStart, rightSamples + pendingStart, shelfCoefficients, shelfV1, shelfV2);
+    leftShelf.v1 = snappedToZero (stereoLanes::left (shelfV1));
+    leftShelf.v2 = snappedToZero (stereoLanes::left (shelfV2));
+    rightShelf.v1 = snappedToZero (stereoLanes::right (shelfV1));
+    rightShelf.v2 = snappedToZero (stereoLanes::right (shelfV2));
 
     alignas (32) float memories1[8], memories2[8];
     _mm256_store_ps (memories1, v1);

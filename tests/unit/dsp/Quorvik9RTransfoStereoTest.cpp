@@ -58,8 +58,8 @@ TEST (Quorvik9RTransfoStereo, PairedChannelsAreBitIdenticalToChannelsProcessedAl
 
 // Each compiled form of the paired pass against each channel processed alone, block by block:
 // blocks shorter than, equal to and just past the stretches and the pipeline's two-sample fill,
-// empty blocks, a long decay into silence, and a pair whose bell was switched off (passed through)
-// on one channel.
+// empty blocks, a long decay into silence, and pairs with a bell or the shelf switched off (passed
+// through) on one channel.
 TEST (Quorvik9RTransfoStereo, EveryFormOfThePairedPassIsBitIdenticalToChannelsProcessedAlone)
 {
     const int lengths[] = { 0, 1, 2, 3, 64, 65, 66, 67, 128, 130, 0, 511, 2, 1, 4096, 200 };
@@ -67,14 +67,25 @@ TEST (Quorvik9RTransfoStereo, EveryFormOfThePairedPassIsBitIdenticalToChannelsPr
 
     for (const auto instructions : test::availableInstructionSets())
     {
-        for (const bool bellSwitchedOff : { false, true })
+        struct SwitchedOff
         {
-            SCOPED_TRACE (std::string (test::nameOf (instructions)) + (bellSwitchedOff ? ", a bell off" : ""));
+            const char* name;
+            InlineIIRFilter TransfoChannelState::*filter;
+            bool onTheLeft;
+        };
+
+        const SwitchedOff cases[] = { { "all on", nullptr, false },
+                                      { "right 200 Hz bell off", &TransfoChannelState::peak200, false },
+                                      { "left shelf off", &TransfoChannelState::highShelf, true } };
+
+        for (const auto& switchedOff : cases)
+        {
+            SCOPED_TRACE (std::string (test::nameOf (instructions)) + ", " + switchedOff.name);
             TransfoChannelState pairedLeft (44100.0), pairedRight (44100.0), aloneLeft (44100.0), aloneRight (44100.0);
-            if (bellSwitchedOff)
+            if (switchedOff.filter != nullptr)
             {
-                pairedRight.peak200.makeInactive();
-                aloneRight.peak200.makeInactive();
+                ((switchedOff.onTheLeft ? pairedLeft : pairedRight).*switchedOff.filter).makeInactive();
+                ((switchedOff.onTheLeft ? aloneLeft : aloneRight).*switchedOff.filter).makeInactive();
             }
 
             const double fluxScale = 300.0 / 44100.0;
