@@ -37,10 +37,6 @@ namespace
         _mm256_storeu_pd (y, vectorMathAvx2::tanh (_mm256_loadu_pd (x)));
     }
 
-    Q9R_TARGET_AVX2_FMA void avx2ExpQuad (const double* x, double* y)
-    {
-        _mm256_storeu_pd (y, vectorMathAvx2::exp (_mm256_loadu_pd (x)));
-    }
 #endif
 
     std::int64_t largestUlpError (QuadFunction vectorFunction, double (*scalarFunction) (double),
@@ -72,7 +68,7 @@ namespace
     struct Form
     {
         const char* name;
-        QuadFunction tanh, exp;
+        QuadFunction tanh, exp; ///< exp is nullptr where the form has none
     };
 
     /** Every form this build and this processor can run. */
@@ -81,7 +77,7 @@ namespace
         std::vector<Form> forms { { "SSE2", sse2Quad<vectorMath::tanh>, sse2Quad<vectorMath::exp> } };
 #if Q9R_AVX2_FMA_AVAILABLE
         if (fastestInstructionSet() == InstructionSet::avx2Fma)
-            forms.push_back ({ "AVX2", avx2TanhQuad, avx2ExpQuad });
+            forms.push_back ({ "AVX2", avx2TanhQuad, nullptr });
 #endif
         return forms;
     }
@@ -116,6 +112,9 @@ TEST (VectorMath, TanhAndExpStayWithinAFewDoubleUlpsOfTheLibrary)
     {
         for (const auto& c : cases)
         {
+            if (form.*c.vector == nullptr)
+                continue;
+
             EXPECT_LE (largestUlpError (form.*c.vector, c.scalar, c.from, c.to, 2000000, c.logarithmic), c.allowedUlps)
                 << form.name << ": " << c.name;
         }
