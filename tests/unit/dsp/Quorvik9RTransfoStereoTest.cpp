@@ -106,8 +106,13 @@ TEST (Quorvik9RTransfoStereo, EveryFormOfThePairedPassIsBitIdenticalToChannelsPr
                 aloneLeft.process (expectedLeft.data(), length, fluxScale, instructions);
                 aloneRight.process (expectedRight.data(), length, fluxScale, instructions);
 
-                ASSERT_EQ (0, std::memcmp (left.data(), expectedLeft.data(), sizeof (float) * (size_t) length)) << "block " << block;
-                ASSERT_EQ (0, std::memcmp (right.data(), expectedRight.data(), sizeof (float) * (size_t) length)) << "block " << block;
+                // An empty block has no data to compare (and memcmp takes no null pointers).
+                if (length > 0)
+                {
+                    ASSERT_EQ (0, std::memcmp (left.data(), expectedLeft.data(), sizeof (float) * (size_t) length)) << "block " << block;
+                    ASSERT_EQ (0, std::memcmp (right.data(), expectedRight.data(), sizeof (float) * (size_t) length)) << "block " << block;
+                }
+
                 ++block;
             };
 
