@@ -4,6 +4,28 @@
 namespace Quorvik9R
 {
 
+namespace
+{
+    /** True when "<?" appears anywhere but as the XML declaration at the very start. */
+    bool hasProcessingInstructionAfterDeclaration (const juce::String& text)
+    {
+        const auto trimmed = text.trimStart();
+        int searchFrom = 0;
+
+        if (trimmed.startsWith ("<?xml"))
+        {
+            const int declarationEnd = trimmed.indexOf ("?>");
+
+            if (declarationEnd < 0)
+                return true;
+
+            searchFrom = declarationEnd + 2;
+        }
+
+        return trimmed.indexOf (searchFrom, "<?") >= 0;
+    }
+}
+
 std::optional<juce::String> VersionDocument::findPublishedVersion (const juce::String& documentText)
 {
     // JUCE's XML reader trusts the UTF-8 it is given: a lead byte without its continuation bytes
@@ -15,6 +37,11 @@ std::optional<juce::String> VersionDocument::findPublishedVersion (const juce::S
     // JUCE expands entities declared in a DTD recursively and without limit, so one
     // self-referencing entity would crash the reader; a version document needs no DTD.
     if (documentText.containsIgnoreCase ("<!DOCTYPE"))
+        return std::nullopt;
+
+    // JUCE's reader loops for ever on a processing instruction followed by text inside an
+    // element; a version document has no use for one beyond its XML declaration.
+    if (hasProcessingInstructionAfterDeclaration (documentText))
         return std::nullopt;
 
     if (xmlElementCountUpperBound (documentText) > maximumElements)

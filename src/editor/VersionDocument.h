@@ -22,7 +22,7 @@ struct VersionDocument
 
     /** The text of the first direct child of the root named productElementName, exactly as
         published (not trimmed), or nothing when the text is not valid UTF-8 or not XML, carries a document type
-        declaration, has too many elements or has no such child.
+        declaration or a processing instruction after its XML declaration, has too many elements or has no such child.
 
         Pure: safe to call on any thread.
     */

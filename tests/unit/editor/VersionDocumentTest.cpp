@@ -39,6 +39,10 @@ TEST (VersionDocument, FindsTheFirstDirectProductChildAndKeepsItsTextAsPublished
         {"not XML", "404 page not found <html", std::nullopt},
         {"binary garbage", juce::String::fromUTF8 ("\x01\xff<<\x02>>&&;"), std::nullopt},
         {"self-referencing entity (JUCE's reader recurses until it crashes)", "<!DOCTYPE v [<!ENTITY a \"x&a;\">]><v><9R-270>&a;</9R-270></v>", std::nullopt},
+        {"XML declaration first", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<v><9R-270>1.0.3</9R-270></v>", "1.0.3"},
+        {"processing instruction before text (JUCE's reader loops for ever)", "<v><9R-270>1<?p?>2</9R-270></v>", std::nullopt},
+        {"second declaration inside an element", "<v>1.0<?xml version=\"1.0\"?>.2</v>", std::nullopt},
+        {"unterminated declaration", "<?xml version=\"1.0\"<v><9R-270>1.0.3</9R-270></v>", std::nullopt},
         {"entity expansion bomb", "<!DOCTYPE v [<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]><v><9R-270>&b;</9R-270></v>", std::nullopt},
     };
 
