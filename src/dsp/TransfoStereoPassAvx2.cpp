@@ -5,6 +5,7 @@
 #include "dsp/TransfoStereoStages.h"
 
 #include <algorithm>
+#include <limits>
 
 #if Q9R_AVX2_FMA_AVAILABLE
  #include <immintrin.h>
@@ -128,12 +129,14 @@ namespace
         {
             using namespace stereoLanes;
             const __m128d signBit = _mm_set1_pd (-0.0);
+            __m128d lowest = _mm_set1_pd (std::numeric_limits<double>::infinity());
 
             for (int i = 0; i < length; ++i)
             {
                 const __m128 x = load (left, right, i);
                 _mm_storel_epi64 (reinterpret_cast<__m128i*> (xPairs + 2 * i), _mm_castps_si128 (x));
                 level = _mm_add_pd (_mm_mul_pd (_mm_andnot_pd (signBit, widen (x)), newWeight), _mm_mul_pd (oldWeight, level));
+                lowest = _mm_min_pd (lowest, level);
                 _mm_store_pd (levels + 2 * i, level);
             }
 
@@ -143,16 +146,29 @@ namespace
             const __m256d one = _mm256_set1_pd (1.0), three = _mm256_set1_pd (3.0);
             const __m256d nine = _mm256_set1_pd (9.0), twentySeven = _mm256_set1_pd (27.0);
 
+            // Where five times every level of the stretch is above 3, fastTanh gives exactly 1 for
+            // each without a division. A NaN level stays NaN to the end of the stretch, which the
+            // last level shows even where the minimum skipped it.
+            const __m128d five = _mm_set1_pd (5.0), threePair = _mm_set1_pd (3.0);
+            const bool allLoud = _mm_movemask_pd (_mm_and_pd (_mm_cmpgt_pd (_mm_mul_pd (five, lowest), threePair),
+                                                              _mm_cmpgt_pd (_mm_mul_pd (five, level), threePair))) == 3;
+
             for (int i = 0; i < length; i += 2)
             {
-                // fastTanh, operation for operation.
-                const __m256d x = _mm256_mul_pd (_mm256_set1_pd (5.0), _mm256_load_pd (levels + 2 * i));
-                const __m256d x2 = _mm256_mul_pd (x, x);
-                const __m256d curve = _mm256_div_pd (_mm256_mul_pd (x, _mm256_add_pd (x2, twentySeven)),
-                                                     _mm256_add_pd (_mm256_mul_pd (nine, x2), twentySeven));
-                const __m256d belowRange = _mm256_blendv_pd (curve, _mm256_sub_pd (_mm256_setzero_pd(), one),
-                                                             _mm256_cmp_pd (x, _mm256_sub_pd (_mm256_setzero_pd(), three), _CMP_LT_OQ));
-                const __m256d position = _mm256_blendv_pd (belowRange, one, _mm256_cmp_pd (x, three, _CMP_GT_OQ));
+                __m256d position = one;
+
+                if (! allLoud)
+                {
+                    // fastTanh, operation for operation.
+                    const __m256d x = _mm256_mul_pd (_mm256_set1_pd (5.0), _mm256_load_pd (levels + 2 * i));
+                    const __m256d x2 = _mm256_mul_pd (x, x);
+                    const __m256d curve = _mm256_div_pd (_mm256_mul_pd (x, _mm256_add_pd (x2, twentySeven)),
+                                                         _mm256_add_pd (_mm256_mul_pd (nine, x2), twentySeven));
+                    const __m256d belowRange = _mm256_blendv_pd (curve, _mm256_sub_pd (_mm256_setzero_pd(), one),
+                                                                 _mm256_cmp_pd (x, _mm256_sub_pd (_mm256_setzero_pd(), three), _CMP_LT_OQ));
+                    position = _mm256_blendv_pd (belowRange, one, _mm256_cmp_pd (x, three, _CMP_GT_OQ));
+                }
+
                 _mm256_store_pd (positions + 2 * i, position);
 
                 for (int j = 0; j < 5; ++j)

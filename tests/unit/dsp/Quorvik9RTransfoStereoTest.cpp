@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,5 +135,31 @@ TEST (Quorvik9RTransfoStereo, EveryFormOfThePairedPassIsBitIdenticalToChannelsPr
                 EXPECT_EQ (paired->outState, alone->outState);
             }
         }
+    }
+}
+
+// A loud stretch puts the high-pass at its loud design without evaluating the curve; a NaN among
+// its samples must still reach the position (NaN) exactly as in the single-channel path.
+TEST (Quorvik9RTransfoStereo, ANaNAmongLoudSamplesReachesThePositionAsWhenProcessedAlone)
+{
+    for (const auto instructions : test::availableInstructionSets())
+    {
+        SCOPED_TRACE (test::nameOf (instructions));
+        TransfoChannelState pairedLeft (48000.0), pairedRight (48000.0), aloneLeft (48000.0), aloneRight (48000.0);
+        const double fluxScale = 300.0 / 48000.0;
+
+        std::vector<float> left (200, 5.0f), right (200, -5.0f);
+        left[100] = std::numeric_limits<float>::quiet_NaN();
+        auto expectedLeft = left, expectedRight = right;
+
+        processTransfoStereo (pairedLeft, pairedRight, left.data(), right.data(), 200, fluxScale, instructions);
+        aloneLeft.process (expectedLeft.data(), 200, fluxScale, instructions);
+        aloneRight.process (expectedRight.data(), 200, fluxScale, instructions);
+
+        EXPECT_TRUE (std::isnan (aloneLeft.highPass.lastPosition));
+        EXPECT_TRUE (std::isnan (pairedLeft.highPass.lastPosition));
+        EXPECT_EQ (pairedRight.highPass.lastPosition, 1.0);
+        EXPECT_EQ (aloneRight.highPass.lastPosition, 1.0);
+        EXPECT_EQ (0, std::memcmp (right.data(), expectedRight.data(), sizeof (float) * right.size()));
     }
 }
