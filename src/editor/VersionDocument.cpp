@@ -1,6 +1,8 @@
 #include "editor/VersionDocument.h"
 #include "editor/XmlElementCount.h"
 
+#include <cstring>
+
 namespace Quorvik9R
 {
 
@@ -30,8 +32,10 @@ std::optional<juce::String> VersionDocument::findPublishedVersion (const juce::S
 {
     // JUCE's XML reader trusts the UTF-8 it is given: a lead byte without its continuation bytes
     // makes it read past the end of the text. An answer that is not valid UTF-8 is no document.
-    if (! juce::CharPointer_UTF8::isValidString (documentText.toRawUTF8(),
-                                                 (int) documentText.getNumBytesAsUTF8()))
+    // Every byte is checked: the String's own byte count decodes the invalid sequences first and
+    // can come out shorter than the text, leaving its end unchecked.
+    const char* const bytes = documentText.toRawUTF8();
+    if (! juce::CharPointer_UTF8::isValidString (bytes, (int) std::strlen (bytes)))
         return std::nullopt;
 
     // JUCE expands entities declared in a DTD recursively and without limit, so one

@@ -99,6 +99,12 @@ TEST (VersionDocument, RefusesTextThatIsNotValidUtf8)
     overRead.loadFromHexString ("3c763a657273696f6e733e3c39522d3237303e312e302e32303c392f295232373e3c2f7665ef7273696f6e733e");
     EXPECT_EQ (VersionDocument::findPublishedVersion (fromBytes (overRead)), std::nullopt);
 
+    // Invalid sequences early on made the String's own byte count come out short, so the check
+    // stopped before the stray bytes near the end, where the reader then ran past the text.
+    juce::MemoryBlock shortCount;
+    shortCount.loadFromHexString ("3c763e3c67726f75703e3c39522d3237303e312e302e333c2f39522d3237303e3c2f67726f7503701919191919f01919191919192e302e333c2f39522d323cffffffffffffffffffffffffffffffffffffffffffffffffffffff2f386b2d3237303e3c2f756f3e");
+    EXPECT_EQ (VersionDocument::findPublishedVersion (fromBytes (shortCount)), std::nullopt);
+
     // Valid multi-byte text is still read as published.
     EXPECT_EQ (VersionDocument::findPublishedVersion (juce::String (juce::CharPointer_UTF8 ("<v><9R-270>1.0.3 \xc3\xa9</9R-270></v>"))),
                juce::String (juce::CharPointer_UTF8 ("1.0.3 \xc3\xa9")));
