@@ -26,6 +26,26 @@ namespace
 
         return trimmed.indexOf (searchFrom, "<?") >= 0;
     }
+
+    /** True when a hexadecimal character reference ("&#x...") is not 1 to 8 hex digits closed by
+        ';'. JUCE's reader steps over whatever ends such a reference, even the end of the text. */
+    bool hasMalformedHexReference (const juce::String& text)
+    {
+        for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+        {
+            if (p[0] != '&' || p[1] != '#' || (p[2] != 'x' && p[2] != 'X'))
+                continue;
+
+            int digits = 3;
+            while (juce::CharacterFunctions::getHexDigitValue (p[digits]) >= 0)
+                ++digits;
+
+            if (digits == 3 || digits > 3 + 8 || p[digits] != ';')
+                return true;
+        }
+
+        return false;
+    }
 }
 
 std::optional<juce::String> VersionDocument::findPublishedVersion (const juce::String& documentText)
@@ -46,6 +66,10 @@ std::optional<juce::String> VersionDocument::findPublishedVersion (const juce::S
     // JUCE's reader loops for ever on a processing instruction followed by text inside an
     // element; a version document has no use for one beyond its XML declaration.
     if (hasProcessingInstructionAfterDeclaration (documentText))
+        return std::nullopt;
+
+    // Nor does it stop at the end of the text inside a hexadecimal character reference.
+    if (hasMalformedHexReference (documentText))
         return std::nullopt;
 
     if (xmlElementCountUpperBound (documentText) > maximumElements)

@@ -22,7 +22,8 @@ struct VersionDocument
 
     /** The text of the first direct child of the root named productElementName, exactly as
         published (not trimmed), or nothing when the text is not valid UTF-8 or not XML, carries a document type
-        declaration or a processing instruction after its XML declaration, has too many elements or has no such child.
+        declaration, a processing instruction after its XML declaration or a malformed hexadecimal
+        character reference, has too many elements or has no such child.
 
         Pure: safe to call on any thread.
     */

@@ -43,6 +43,10 @@ TEST (VersionDocument, FindsTheFirstDirectProductChildAndKeepsItsTextAsPublished
         {"processing instruction before text (JUCE's reader loops for ever)", "<v><9R-270>1<?p?>2</9R-270></v>", std::nullopt},
         {"second declaration inside an element", "<v>1.0<?xml version=\"1.0\"?>.2</v>", std::nullopt},
         {"unterminated declaration", "<?xml version=\"1.0\"<v><9R-270>1.0.3</9R-270></v>", std::nullopt},
+        {"hexadecimal reference", "<v><9R-270>1.0.&#x33;</9R-270></v>", "1.0.3"},
+        {"hexadecimal reference at the very end (JUCE's reader steps past the text)", "<v><9R-270>1.0.&#x", std::nullopt},
+        {"hexadecimal reference without digits", "<v><9R-270>1.0.&#x;</9R-270></v>", std::nullopt},
+        {"hexadecimal reference not closed", "<v><9R-270>1.0.&#x33</9R-270></v>", std::nullopt},
         {"entity expansion bomb", "<!DOCTYPE v [<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]><v><9R-270>&b;</9R-270></v>", std::nullopt},
     };
 
