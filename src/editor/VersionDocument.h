@@ -21,9 +21,8 @@ struct VersionDocument
     static constexpr int maximumElements = 1024;
 
     /** The text of the first direct child of the root named productElementName, exactly as
-        published (not trimmed), or nothing when the text is not valid UTF-8 or not XML, carries a document type
-        declaration, a processing instruction after its XML declaration or a malformed hexadecimal
-        character reference, has too many elements or has no such child.
+        published (not trimmed), or nothing when the text is not valid UTF-8, has too many
+        elements, is not plain well-formed XML (isStrictlyWellFormedXml) or has no such child.
 
         Pure: safe to call on any thread.
     */

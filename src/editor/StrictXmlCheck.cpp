@@ -1,0 +1,289 @@
+#include "editor/StrictXmlCheck.h"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace Quorvik9R
+{
+
+namespace
+{
+    /** A cursor over NUL-terminated text that never moves past the terminator. */
+    class Cursor
+    {
+    public:
+        explicit Cursor (const char* start) noexcept : p (start) {}
+
+        char peek() const noexcept          { return *p; }
+        bool atEnd() const noexcept         { return *p == 0; }
+        const char* position() const noexcept { return p; }
+
+        bool skip (const char* literal) noexcept
+        {
+            const auto length = std::strlen (literal);
+
+            for (size_t i = 0; i < length; ++i)
+                if (p[i] != literal[i]) // stops at the terminator, which matches no literal character
+                    return false;
+
+            p += length;
+            return true;
+        }
+
+        void advance() noexcept
+        {
+            if (*p != 0)
+                ++p;
+        }
+
+        void skipWhitespace() noexcept
+        {
+            while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+                ++p;
+        }
+
+        /** Moves past the next occurrence of the literal; false if the text ends first. */
+        bool skipPast (const char* literal) noexcept
+        {
+            const char* found = std::strstr (p, literal);
+
+            if (found == nullptr)
+                return false;
+
+            p = found + std::strlen (literal);
+            return true;
+        }
+
+        std::string_view name() noexcept
+        {
+            const char* start = p;
+
+            while (isNameCharacter (*p))
+                ++p;
+
+            return { start, (size_t) (p - start) };
+        }
+
+    private:
+        static bool isNameCharacter (char c) noexcept
+        {
+            const auto u = (unsigned char) c;
+            return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
+                || u == '_' || u == ':' || u == '.' || u == '-' || u >= 0x80;
+        }
+
+        const char* p;
+    };
+
+    bool isDigit (char c, bool hexadecimal) noexcept
+    {
+        return (c >= '0' && c <= '9') || (hexadecimal && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+    }
+
+    /** After '&': one of the five named entities, or a character reference, closed by ';'. */
+    bool skipReference (Cursor& in) noexcept
+    {
+        for (const char* named : { "amp;", "lt;", "gt;", "quot;", "apos;" })
+            if (in.skip (named))
+                return true;
+
+        if (! in.skip ("#"))
+            return false;
+
+        const bool hexadecimal = in.skip ("x");
+        int digits = 0;
+
+        while (isDigit (in.peek(), hexadecimal) && digits <= 8)
+        {
+            in.advance();
+            ++digits;
+        }
+
+        return digits > 0 && digits <= 8 && in.skip (";");
+    }
+
+    /** Character data up to the next '<' (or the end): every '&' must start a reference. */
+    bool skipText (Cursor& in) noexcept
+    {
+        while (! in.atEnd() && in.peek() != '<')
+        {
+            if (in.peek() == '&')
+            {
+                in.advance();
+
+                if (! skipReference (in))
+                    return false;
+            }
+            else
+            {
+                in.advance();
+            }
+        }
+
+        return true;
+    }
+
+    /** Whitespace and comments between the parts of the document. */
+    bool skipMisc (Cursor& in) noexcept
+    {
+        for (;;)
+        {
+            in.skipWhitespace();
+
+            if (! in.skip ("<!--"))
+                return true;
+
+            if (! in.skipPast ("-->"))
+                return false;
+        }
+    }
+
+    /** After the element's name: attributes, then '>' (open) or "/>" (empty). */
+    bool skipAttributes (Cursor& in, bool& isEmpty) noexcept
+    {
+        for (;;)
+        {
+            const char* beforeSpace = in.position();
+            in.skipWhitespace();
+
+            if (in.skip ("/>"))
+            {
+                isEmpty = true;
+                return true;
+            }
+
+            if (in.skip (">"))
+            {
+                isEmpty = false;
+                return true;
+            }
+
+            // An attribute needs whitespace before it and a name, '=' and a quoted value.
+            if (in.position() == beforeSpace || in.name().empty())
+                return false;
+
+            in.skipWhitespace();
+            if (! in.skip ("="))
+                return false;
+
+            in.skipWhitespace();
+            const char quote = in.peek();
+            if (quote != '"' && quote != '\'')
+                return false;
+
+            in.advance();
+
+            while (in.peek() != quote)
+            {
+                if (in.atEnd() || in.peek() == '<')
+                    return false;
+
+                if (in.peek() == '&')
+                {
+                    in.advance();
+
+                    if (! skipReference (in))
+                        return false;
+                }
+                else
+                {
+                    in.advance();
+                }
+            }
+
+            in.advance();
+        }
+    }
+
+    /** From the root's '<' to the end of its closing tag, without recursion. */
+    bool skipElementTree (Cursor& in)
+    {
+        std::vector<std::string_view> open;
+
+        do
+        {
+            if (! in.skip ("<"))
+                return false;
+
+            const auto name = in.name();
+            bool isEmpty = false;
+
+            if (name.empty() || ! skipAttributes (in, isEmpty))
+                return false;
+
+            if (! isEmpty)
+                open.push_back (name);
+
+            // Content until this element closes or a child opens.
+            while (! open.empty())
+            {
+                if (! skipText (in) || in.atEnd())
+                    return false;
+
+                if (in.skip ("</"))
+                {
+                    if (in.name() != open.back())
+                        return false;
+
+                    in.skipWhitespace();
+                    if (! in.skip (">"))
+                        return false;
+
+                    open.pop_back();
+                }
+                else if (in.skip ("<!--"))
+                {
+                    if (! in.skipPast ("-->"))
+                        return false;
+                }
+                else if (in.skip ("<![CDATA["))
+                {
+                    if (! in.skipPast ("]]>"))
+                        return false;
+                }
+                else
+                {
+                    break; // a child element: read by the outer loop
+                }
+            }
+        }
+        while (! open.empty());
+
+        return true;
+    }
+}
+
+bool isStrictlyWellFormedXml (const char* text)
+{
+    if (text == nullptr)
+        return false;
+
+    Cursor in (text);
+    in.skipWhitespace();
+
+    if (in.skip ("<?xml"))
+    {
+        // The declaration holds only its pseudo-attributes: no markup before its "?>".
+        const char* end = std::strstr (in.position(), "?>");
+
+        if (end == nullptr)
+            return false;
+
+        for (const char* c = in.position(); c < end; ++c)
+            if (*c == '<' || *c == '>')
+                return false;
+
+        in.skipPast ("?>");
+    }
+
+    if (! skipMisc (in) || in.peek() != '<')
+        return false;
+
+    if (! skipElementTree (in) || ! skipMisc (in))
+        return false;
+
+    return in.atEnd();
+}
+
+} // namespace Quorvik9R
