@@ -9,6 +9,39 @@ namespace Quorvik9R
 
 namespace
 {
+    /** Strict UTF-8 (RFC 3629): no overlong forms (such as C0 80 for an encoded NUL, which
+        ends JUCE's strings early), no surrogates, nothing beyond U+10FFFF. */
+    bool isStrictUtf8 (const char* text) noexcept
+    {
+        const auto* p = reinterpret_cast<const unsigned char*> (text);
+
+        while (*p != 0)
+        {
+            const unsigned char lead = *p++;
+
+            if (lead < 0x80)
+                continue;
+
+            int continuations = 0;
+            unsigned char low = 0x80, high = 0xbf; // allowed range of the first continuation byte
+
+            if (lead >= 0xc2 && lead <= 0xdf)       continuations = 1;
+            else if (lead == 0xe0)                  { continuations = 2; low = 0xa0; }
+            else if (lead == 0xed)                  { continuations = 2; high = 0x9f; }
+            else if (lead >= 0xe1 && lead <= 0xef)  continuations = 2;
+            else if (lead == 0xf0)                  { continuations = 3; low = 0x90; }
+            else if (lead >= 0xf1 && lead <= 0xf3)  continuations = 3;
+            else if (lead == 0xf4)                  { continuations = 3; high = 0x8f; }
+            else                                    return false;
+
+            for (int i = 0; i < continuations; ++i, ++p)
+                if (*p < (i == 0 ? low : 0x80) || *p > (i == 0 ? high : 0xbf)) // the terminator fails too
+                    return false;
+        }
+
+        return true;
+    }
+
     /** A cursor over NUL-terminated text that never moves past the terminator. */
     class Cursor
     {
@@ -256,7 +289,7 @@ namespace
 
 bool isStrictlyWellFormedXml (const char* text)
 {
-    if (text == nullptr)
+    if (text == nullptr || ! isStrictUtf8 (text))
         return false;
 
     Cursor in (text);

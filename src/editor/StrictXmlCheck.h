@@ -3,7 +3,8 @@
 namespace Quorvik9R
 {
 
-/** True when the NUL-terminated UTF-8 text is a plain, well-formed XML document: an optional XML
+/** True when the NUL-terminated text is strict UTF-8 (no overlong forms, no surrogates) and a
+    plain, well-formed XML document: an optional XML
     declaration, then one root element with attributes, text, child elements, comments and CDATA
     sections, closing tags matching their opening tags, and only the five named entities and
     decimal or hexadecimal character references. Anything else (a document type declaration,

@@ -2,29 +2,22 @@
 #include "editor/StrictXmlCheck.h"
 #include "editor/XmlElementCount.h"
 
-#include <cstring>
-
 namespace Quorvik9R
 {
 
 std::optional<juce::String> VersionDocument::findPublishedVersion (const juce::String& documentText)
 {
-    // JUCE's XML reader trusts the UTF-8 it is given: a lead byte without its continuation bytes
-    // makes it read past the end of the text. An answer that is not valid UTF-8 is no document.
-    // Every byte is checked: the String's own byte count decodes the invalid sequences first and
-    // can come out shorter than the text, leaving its end unchecked.
-    const char* const bytes = documentText.toRawUTF8();
-    if (! juce::CharPointer_UTF8::isValidString (bytes, (int) std::strlen (bytes)))
+    // JUCE's reader trusts the UTF-8 it is given (a lead byte without its continuation bytes
+    // makes it read past the end of the text), expands entities declared in a DTD recursively and
+    // without limit (one self-referencing entity crashes it), loops for ever on a processing
+    // instruction followed by text, and reads past the end of a truncated character reference.
+    // A version document needs none of that: only strict UTF-8, plain well-formed XML goes on.
+    // Every byte is checked: the String's own byte count decodes invalid sequences first and can
+    // come out shorter than the text.
+    if (! isStrictlyWellFormedXml (documentText.toRawUTF8()))
         return std::nullopt;
 
     if (xmlElementCountUpperBound (documentText) > maximumElements)
-        return std::nullopt;
-
-    // JUCE's reader expands entities declared in a DTD recursively and without limit (one
-    // self-referencing entity crashes it), loops for ever on a processing instruction followed
-    // by text, and reads past the end of a truncated character reference or tag. A version
-    // document needs none of that: only plain, well-formed XML goes on to the reader.
-    if (! isStrictlyWellFormedXml (bytes))
         return std::nullopt;
 
     const auto root = juce::XmlDocument::parse (documentText);

@@ -50,6 +50,15 @@ TEST (StrictXmlCheck, AcceptsPlainDocumentsAndRefusesEverythingElse)
         { "markup in an attribute value", "<v a=\"<\"></v>", false },
         { "unterminated attribute value", "<v a=\"1></v>", false },
         { "empty element name", "<v><>1</></v>", false },
+
+        { "UTF-8 text and names", "<v><9R-270 n=\"\xc3\xa9\">\xe2\x9c\x93 \xf0\x9f\x8e\x9a</9R-270></v>", true },
+        { "overlong encoded NUL (ends JUCE's strings early)", "<v><9R-270>1.0\xc0\x80</9R-270></v>", false },
+        { "overlong three-byte form", "<v>\xe0\x80\xaf</v>", false },
+        { "surrogate", "<v>\xed\xa0\x80</v>", false },
+        { "beyond U+10FFFF", "<v>\xf4\x90\x80\x80</v>", false },
+        { "lead byte without continuation", "<v>\xe2\x9c</v>", false },
+        { "lead byte at the very end", "<v></v>\xf0", false },
+        { "stray continuation byte", "<v>\x80</v>", false },
     };
 
     for (const auto& c : cases)
