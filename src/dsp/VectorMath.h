@@ -21,6 +21,14 @@ inline __m128d multiplyAdd (__m128d a, __m128d b, __m128d c) noexcept
     return _mm_add_pd (_mm_mul_pd (a, b), c);
 }
 
+/** The rational approximation of tanh below |x| = 0.625: z + z^3 P(z^2) / Q(z^2), with
+    P(s) = (p0 s + p1) s + p2 and Q(s) = ((s + q0) s + q1) s + q2. */
+namespace tanhRational
+{
+    constexpr double p0 = -9.64399179425052238628e-1, p1 = -9.92877231001918586564e1, p2 = -1.61468768441708447952e3;
+    constexpr double q0 = 1.12811678491632931402e2, q1 = 2.23548839060100448583e3, q2 = 4.84406305325125486048e3;
+}
+
 namespace detail
 {
     constexpr std::array<double, 14> inverseFactorials()
@@ -70,12 +78,9 @@ inline __m128d tanh (__m128d x) noexcept
     const __m128d z = _mm_andnot_pd (signBit, x);
 
     const __m128d s = _mm_mul_pd (z, z);
-    const __m128d p = multiplyAdd (multiplyAdd (_mm_set1_pd (-9.64399179425052238628e-1), s,
-                                                _mm_set1_pd (-9.92877231001918586564e1)),
-                                   s, _mm_set1_pd (-1.61468768441708447952e3));
-    const __m128d q = multiplyAdd (multiplyAdd (_mm_add_pd (s, _mm_set1_pd (1.12811678491632931402e2)), s,
-                                                _mm_set1_pd (2.23548839060100448583e3)),
-                                   s, _mm_set1_pd (4.84406305325125486048e3));
+    namespace c = tanhRational;
+    const __m128d p = multiplyAdd (multiplyAdd (_mm_set1_pd (c::p0), s, _mm_set1_pd (c::p1)), s, _mm_set1_pd (c::p2));
+    const __m128d q = multiplyAdd (multiplyAdd (_mm_add_pd (s, _mm_set1_pd (c::q0)), s, _mm_set1_pd (c::q1)), s, _mm_set1_pd (c::q2));
     const __m128d small = _mm_add_pd (z, _mm_mul_pd (_mm_mul_pd (z, s), _mm_div_pd (p, q)));
 
     // Beyond 2|x| = 40 the result rounds to 1.

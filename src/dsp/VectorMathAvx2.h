@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/InstructionSet.h"
+#include "dsp/VectorMath.h"
 
 #if Q9R_AVX2_FMA_AVAILABLE
 
@@ -22,12 +23,10 @@ Q9R_TARGET_AVX2_FMA inline __m256d tanh (__m256d x) noexcept
     const __m256d isSmall = _mm256_cmp_pd (z, _mm256_set1_pd (0.625), _CMP_LT_OQ);
 
     const __m256d s = _mm256_mul_pd (z, z);
-    const __m256d p = _mm256_fmadd_pd (_mm256_fmadd_pd (_mm256_set1_pd (-9.64399179425052238628e-1), s,
-                                                        _mm256_set1_pd (-9.92877231001918586564e1)),
-                                       s, _mm256_set1_pd (-1.61468768441708447952e3));
-    const __m256d q = _mm256_fmadd_pd (_mm256_fmadd_pd (_mm256_add_pd (s, _mm256_set1_pd (1.12811678491632931402e2)), s,
-                                                        _mm256_set1_pd (2.23548839060100448583e3)),
-                                       s, _mm256_set1_pd (4.84406305325125486048e3));
+    namespace c = vectorMath::tanhRational;
+    const __m256d p = _mm256_fmadd_pd (_mm256_fmadd_pd (_mm256_set1_pd (c::p0), s, _mm256_set1_pd (c::p1)), s, _mm256_set1_pd (c::p2));
+    const __m256d q = _mm256_fmadd_pd (_mm256_fmadd_pd (_mm256_add_pd (s, _mm256_set1_pd (c::q0)), s, _mm256_set1_pd (c::q1)),
+                                       s, _mm256_set1_pd (c::q2));
 
     // Beyond 2|x| = 40 the result rounds to 1. Above 0.625, e^2z = 2^n e^r with |r| <= 0.35 and
     // e^r = P(r) / P(-r), the [6/6] Pade approximant (error below 1e-18), so that

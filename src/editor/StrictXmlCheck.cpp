@@ -136,23 +136,20 @@ namespace
         return digits > 0 && digits <= 8 && in.skip (";");
     }
 
-    /** Character data up to the next '<' (or the end): every '&' must start a reference. */
+    /** One character of text or of an attribute value: a '&' must start a reference. */
+    bool skipCharacter (Cursor& in) noexcept
+    {
+        const bool startsReference = in.peek() == '&';
+        in.advance();
+        return ! startsReference || skipReference (in);
+    }
+
+    /** Character data up to the next '<' (or the end). */
     bool skipText (Cursor& in) noexcept
     {
         while (! in.atEnd() && in.peek() != '<')
-        {
-            if (in.peek() == '&')
-            {
-                in.advance();
-
-                if (! skipReference (in))
-                    return false;
-            }
-            else
-            {
-                in.advance();
-            }
-        }
+            if (! skipCharacter (in))
+                return false;
 
         return true;
     }
@@ -208,22 +205,8 @@ namespace
             in.advance();
 
             while (in.peek() != quote)
-            {
-                if (in.atEnd() || in.peek() == '<')
+                if (in.atEnd() || in.peek() == '<' || ! skipCharacter (in))
                     return false;
-
-                if (in.peek() == '&')
-                {
-                    in.advance();
-
-                    if (! skipReference (in))
-                        return false;
-                }
-                else
-                {
-                    in.advance();
-                }
-            }
 
             in.advance();
         }
