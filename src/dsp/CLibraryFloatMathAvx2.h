@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/InstructionSet.h"
+
 #include <immintrin.h>
 
 #include <cstdint>
@@ -20,7 +22,7 @@
     THIRD_PARTY_NOTICES.md. The whole project compiles with -ffp-contract=off, so an operation
     written here as a multiply and an add stays two roundings. */
 
-#define Q9R_AVX2_FMA __attribute__ ((target ("avx2,fma"), always_inline)) inline
+#define Q9R_AVX2_FMA Q9R_TARGET_AVX2_FMA __attribute__ ((always_inline)) inline
 
 namespace Quorvik9R::cLibraryFloatMath
 {

@@ -74,9 +74,8 @@ public:
 
 private:
     friend class StereoBiquadPass;
-    friend class StereoBiquadChain;
-    template <size_t numFilters>
-    friend class PipelinedBiquadChain;
+    template <int numChannels>
+    friend class BiquadPipeline;
     friend class TransfoStereoPassAvx2;
 };
 

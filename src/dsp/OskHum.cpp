@@ -1,8 +1,9 @@
 #include "dsp/OskHum.h"
 
-#include "dsp/PipelinedBiquadChain.h"
+#include "dsp/BiquadPipeline.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Quorvik9R
 {
@@ -48,7 +49,10 @@ void OskHum::processChannel (float* samples, int numSamples, int channel)
 
 void OskHum::addHum (HumChannelState& state, float* const* targets, int numTargets, int numSamples) noexcept
 {
-    PipelinedBiquadChain<HumChannelState::numHumFilters> chain (state.humFilters);
+    InlineIIRFilter* const filters[] = { &state.humFilters[0], &state.humFilters[1], &state.humFilters[2],
+                                         &state.humFilters[3], &state.humFilters[4] };
+    static_assert (std::size (filters) == HumChannelState::numHumFilters);
+    BiquadPipeline<1> chain ({ filters }, HumChannelState::numHumFilters);
     const double increment = inverseSampleRate;
     const double step = increment * 50.0;
     double phase = state.phase;
@@ -73,8 +77,10 @@ void OskHum::addHum (HumChannelState& state, float* const* targets, int numTarge
         return phase < 0.5 ? HumChannelState::squareLevel : -HumChannelState::squareLevel;
     };
 
-    chain.process (numSamples, nextSquareSample, [&] (int i, float hum)
+    chain.process (numSamples, [&] { return _mm_set_ss (nextSquareSample()); }, [&] (int i, __m128 out)
     {
+        const float hum = _mm_cvtss_f32 (out);
+
         for (int t = 0; t < numTargets; ++t)
             targets[t][i] += hum;
     });

@@ -1,7 +1,7 @@
 #include "dsp/ToneSectionStereoPass.h"
 
 #include "dsp/FastTanhLanes.h"
-#include "dsp/StereoBiquadChain.h"
+#include "dsp/BiquadPipeline.h"
 #include "dsp/StereoBiquadPass.h"
 #include "dsp/StereoOnePolePass.h"
 
@@ -56,8 +56,9 @@ namespace
     void processBiquads (FilterChannelState& left, FilterChannelState& right, float* leftSamples, float* rightSamples,
                          int numSamples, bool lowpassOn, bool highpassOn) noexcept
     {
-        InlineIIRFilter* leftChain[StereoBiquadChain::maximumFilters];
-        InlineIIRFilter* rightChain[StereoBiquadChain::maximumFilters];
+        using Pipeline = BiquadPipeline<2>;
+        InlineIIRFilter* leftChain[Pipeline::maximumFilters];
+        InlineIIRFilter* rightChain[Pipeline::maximumFilters];
         int numFilters = 0;
 
         const auto add = [&] (auto& leftFilters, auto& rightFilters)
@@ -76,8 +77,14 @@ namespace
         if (highpassOn)
             add (left.highpassBiquads, right.highpassBiquads);
 
-        if (numFilters > 0)
-            StereoBiquadChain (leftChain, rightChain, numFilters).process (leftSamples, rightSamples, numSamples);
+        if (numFilters == 0)
+            return;
+
+        int next = 0;
+        Pipeline ({ leftChain, rightChain }, numFilters).process (
+            numSamples,
+            [&] { return stereoLanes::load (leftSamples, rightSamples, next++); },
+            [&] (int i, __m128 out) { stereoLanes::store (leftSamples, rightSamples, i, out); });
     }
 }
 
